@@ -1,0 +1,13 @@
+#pragma once
+// The basic-strategy tables for the rules in force, from a full shoe.
+#include "engine/Engine.h"
+#include "engine/ProbTables.h"
+
+namespace bj {
+
+// Fills `work` for every up-card, copies it whole into `out.Tables` and stores the rules
+// in `out`. Leaves the engine with a full shoe of rules.NumDecks decks, UpCard 11,
+// FirstCard 11, SecondCard 10, PlayerTotal 20, SoftAces 0 and HitCard 0. Writes no file.
+void CalcBasicTables(Engine& engine, const Rules& rules, StrategyTables& work, ProbTables& out);
+
+}  // namespace bj

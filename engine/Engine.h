@@ -1,0 +1,74 @@
+#pragma once
+// The probability engine: exact dealer outcomes and the values of the player's options.
+// Callers load the rules and the composition of unseen cards, set the hand inputs, call it,
+// and read the outputs. Every array is fixed; nothing is allocated during an evaluation.
+#include <array>
+#include <cstdint>
+
+#include "rules/Rules.h"
+#include "rules/Shoe.h"
+
+namespace bj {
+
+class Engine {
+ public:
+  // The engine asks for at least this many unseen cards (the dealer may draw five).
+  static constexpr int kMinUnseen = 5;
+
+  // ---- inputs ----
+  int16_t UpCard = 0;       // 1 (ace) .. 10
+  int16_t PlayerTotal = 0;  // aces counted 1
+  int16_t SoftAces = 0;     // aces that may still count 11; cleared when that would bust
+  int16_t FirstCard = 0;
+  int16_t SecondCard = 0;
+  int16_t HitCard = 0;  // 0 while the hand holds only its first two cards
+  std::array<int16_t, 11> RankCount{};  // unseen cards by rank 1..10
+  int16_t CardsLeft = 0;
+  // the rules the engine reads
+  char HitSoft17 = 'N';
+  int16_t DoubleMinTotal = 7;
+  char DoubleAnyCards = 'N';
+  char DoubleAfterSplit = 'Y';
+  int16_t SplitAcesRule = 1;
+
+  void SetRules(const Rules& rules);
+  void SetComposition(const Composition& c);
+  Composition GetComposition() const;
+  void SetFullShoe(int decks);
+  // At least kMinUnseen unseen cards, no negative count, and the counts add up.
+  bool CompositionUsable() const;
+
+  // ---- outputs ----
+  float EvDraw = 0;
+  float EvStand = 0;
+  float EvDouble = 0;
+  float EvSplit = -2;
+  std::array<float, 31> DealerProb{};  // 1..30; 17..21 are read
+  float DealerBust = 0;
+
+  // ---- work tables, readable for tests and the basic-table computation ----
+  std::array<float, 32> NextTotalProb{};  // 1..31
+  std::array<bool, 32> NextTotalSoft{};
+  float NextBustProb = 0;
+  std::array<float, 22> HardDrawGain{};  // 1..21
+  std::array<float, 22> HardBest{};
+  std::array<float, 22> SoftDrawGain{};
+  std::array<float, 22> SoftBest{};
+  std::array<float, 22> StandMass{};
+
+  // ---- procedures ----
+  void DealerOutcomes();
+  void NextCardDist(int16_t total, int16_t soft);
+  void StandValue(int16_t total);
+  void OneCardValue(float& value);
+  void DrawValueHigh(float& value);
+  void BuildHardTable();
+  void BuildSoftTable();
+  void DrawValueLow(int16_t total, float& value, char AfterSplit);
+  // Values the hand. With an unusable composition (see CompositionUsable) it evaluates
+  // nothing, sets every probability to 0, EvDraw, EvStand and EvDouble to 0 and EvSplit to
+  // -2, and returns false.
+  bool EvaluateHand();
+};
+
+}  // namespace bj

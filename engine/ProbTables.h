@@ -1,0 +1,58 @@
+#pragma once
+// The five stored strategy tables with the rules they belong to, and "BJprob.dat".
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "rules/FileWrite.h"
+#include "rules/Rules.h"
+
+namespace bj {
+
+constexpr const char* kProbFileName = "BJprob.dat";
+constexpr std::size_t kProbRecordData = 3772;
+constexpr std::size_t kProbRecordLength = 3778;
+
+// [up-card 1..10][total 1..21]; slot 0 of each index unused.
+using TotalTable = std::array<std::array<float, 22>, 11>;
+// [up-card 1..10][pair rank 1..10]
+using PairTable = std::array<std::array<float, 11>, 11>;
+
+struct StrategyTables {
+  TotalTable HardStrategy{};
+  TotalTable SoftStrategy{};
+  TotalTable HardDoubleStrategy{};
+  TotalTable SoftDoubleStrategy{};
+  PairTable PairSplitStrategy{};
+  bool operator==(const StrategyTables&) const = default;
+};
+
+struct ProbTables {
+  StrategyTables Tables;
+  int16_t NumDecks = 0;
+  int16_t DoubleMinTotal = 0;
+  int16_t SplitAcesRule = 0;
+  char PeekRule = 0;
+  char DoubleAnyCards = 0;
+  char Reserved = 0;
+  char DoubleAnyTotal = 0;
+  char HitSoft17 = 0;
+  char DoubleAfterSplit = 0;
+  bool operator==(const ProbTables&) const = default;
+
+  // Stores the rules the tables were computed for (the reserved character is kept).
+  void StoreRules(const Rules& rules);
+  // Puts the eight stored rule values into `rules`; the others are left alone.
+  void LoadRulesInto(Rules& rules) const;
+};
+
+std::vector<uint8_t> EncodeProbTables(const ProbTables& tables);  // kProbRecordData bytes
+// Missing bytes read as zero.
+ProbTables DecodeProbTables(const uint8_t* data, std::size_t size);
+// Never fails: a missing or short file gives zeros where bytes are missing.
+ProbTables ReadProbTables(const std::string& path);
+FileWriteResult WriteProbTables(const std::string& path, const ProbTables& tables);
+
+}  // namespace bj

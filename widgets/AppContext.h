@@ -1,0 +1,24 @@
+#pragma once
+// The program-wide state the screens share, owned by the application and handed to each
+// screen by reference. Tests make their own.
+#include <memory>
+
+#include "engine/Engine.h"
+#include "engine/ProbTables.h"
+#include "rules/Settings.h"
+#include "widgets/Clock.h"
+
+namespace bj {
+
+struct AppContext {
+  explicit AppContext(std::unique_ptr<Clock> c = std::make_unique<SystemClock>())
+      : clock(std::move(c)) {}
+
+  Settings settings;          // the rules in force and "Bjinit.dat"
+  ProbTables probTables;      // read at every Play, filled by "Calc Basic Prob"
+  StrategyTables workTables;  // the strategy tables screen paints from these
+  Engine engine;              // what-if and basic tables; the table keeps its own
+  std::unique_ptr<Clock> clock;
+};
+
+}  // namespace bj
