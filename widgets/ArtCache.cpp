@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
-
 #include <map>
 #include <tuple>
 

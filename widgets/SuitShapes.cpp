@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QTransform>
-
 #include <array>
 
 namespace bj::art {
