@@ -1,0 +1,151 @@
+// The analyser's text readers: cards as typed and the JSON of batch requests.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tools/CardText.h"
+#include "tools/Json.h"
+
+namespace bj::cli {
+namespace {
+
+TEST(CardText, SingleCards) {
+  struct Row {
+    const char* text;
+    int rank;  // 0: not a card
+  };
+  const Row rows[] = {
+      {"A", 1},  {"a", 1},  {"2", 2},   {"9", 9},    {"T", 10}, {"t", 10}, {"J", 10},
+      {"q", 10}, {"K", 10}, {"10", 10}, {" 7 ", 7},  {"1", 0},  {"0", 0},  {"11", 0},
+      {"X", 0},  {"", 0},   {"AA", 0},  {"10 0", 0}, {"-2", 0},
+  };
+  for (const Row& row : rows) {
+    const auto rank = ParseCard(row.text);
+    EXPECT_EQ(rank.value_or(0), row.rank) << "'" << row.text << "'";
+  }
+}
+
+TEST(CardText, Lists) {
+  std::vector<int> ranks;
+  std::string bad;
+  ASSERT_TRUE(ParseCardList("A,2,T,k,10", ranks, bad));
+  EXPECT_EQ(ranks, (std::vector<int>{1, 2, 10, 10, 10}));
+  ASSERT_TRUE(ParseCardList("", ranks, bad));
+  EXPECT_TRUE(ranks.empty());
+  for (const auto& [text, offender] :
+       {std::pair{"2,,9", ""}, {"2,", ""}, {",2", ""}, {"2,X,3", "X"}, {"2;3", "2;3"}}) {
+    EXPECT_FALSE(ParseCardList(text, ranks, bad)) << text;
+    EXPECT_EQ(bad, offender) << text;
+  }
+}
+
+JsonValue Parsed(const std::string& text) {
+  JsonValue v;
+  std::string error;
+  EXPECT_TRUE(ParseJson(text, v, error)) << text << ": " << error;
+  return v;
+}
+
+TEST(JsonReader, ReadsEveryKindOfValue) {
+  const JsonValue v = Parsed(
+      " {\"n\": -12.5e1, \"z\": -0, \"t\": true, \"f\": false, \"x\": null,\n"
+      "  \"a\": [1, [2, []], {}], \"s\": \"q\\\"\\\\\\/\\b\\f\\n\\r\\t\\u00e9\\ud83d\\ude00\"}\r");
+  ASSERT_EQ(v.type, JsonValue::Type::Object);
+  EXPECT_EQ(v.keys, (std::vector<std::string>{"n", "z", "t", "f", "x", "a", "s"}));
+  EXPECT_EQ(v.Find("n")->number, -125.0);
+  EXPECT_EQ(v.Find("z")->number, 0.0);
+  EXPECT_TRUE(v.Find("t")->boolean);
+  EXPECT_EQ(v.Find("f")->type, JsonValue::Type::Bool);
+  EXPECT_FALSE(v.Find("f")->boolean);
+  EXPECT_EQ(v.Find("x")->type, JsonValue::Type::Null);
+  const JsonValue& a = *v.Find("a");
+  ASSERT_EQ(a.items.size(), 3u);
+  EXPECT_EQ(a.items[1].items[0].number, 2.0);
+  EXPECT_TRUE(a.items[1].items[1].items.empty());
+  EXPECT_EQ(a.items[2].type, JsonValue::Type::Object);
+  EXPECT_EQ(v.Find("s")->text, "q\"\\/\b\f\n\r\t\xC3\xA9\xF0\x9F\x98\x80");
+  EXPECT_EQ(v.Find("missing"), nullptr);
+  EXPECT_EQ(Parsed("0.1").number, 0.1);
+  EXPECT_EQ(Parsed("[]").items.size(), 0u);
+}
+
+TEST(JsonReader, RejectsMalformedText) {
+  const char* bad[] = {
+      "",
+      "   ",
+      "{",
+      "}",
+      "{\"a\":1,}",
+      "[1,]",
+      "[1 2]",
+      "{\"a\" 1}",
+      "{a:1}",
+      "{\"a\":}",
+      "01",
+      "1.",
+      ".5",
+      "+1",
+      "-",
+      "1e",
+      "1e+",
+      "0x10",
+      "\"abc",
+      "\"a\x01\"",
+      "\"\\x\"",
+      "\"\\u12\"",
+      "\"\\ud800\"",
+      "\"\\udc00\"",
+      "\"\\ud800\\u0041\"",
+      "tru",
+      "nul",
+      "True",
+      "1 2",
+      "{} x",
+      "{\"a\":1,\"a\":2}",
+      "1e999",
+      "-1e400",
+      "NaN",
+      "Infinity",
+      "'a'",
+  };
+  for (const char* text : bad) {
+    JsonValue v;
+    std::string error;
+    EXPECT_FALSE(ParseJson(text, v, error)) << text;
+    EXPECT_NE(error.find("column"), std::string::npos) << text << ": " << error;
+  }
+}
+
+// Messages stay plain text whatever bytes the input held.
+TEST(JsonReader, ErrorNamesUnprintableBytesByCode) {
+  JsonValue v;
+  std::string error;
+  EXPECT_FALSE(ParseJson("\xC3\xA9", v, error));
+  EXPECT_EQ(error, "unexpected byte 0xC3 at column 1");
+  EXPECT_FALSE(ParseJson("[1, x]", v, error));
+  EXPECT_EQ(error, "unexpected character 'x' at column 5");
+}
+
+// Nesting is bounded, so hostile input gets an answer instead of exhausting the stack.
+TEST(JsonReader, DeepNestingIsRefusedNotFatal) {
+  const std::string ok = std::string(60, '[') + std::string(60, ']');
+  JsonValue v;
+  std::string error;
+  EXPECT_TRUE(ParseJson(ok, v, error)) << error;
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  EXPECT_FALSE(ParseJson(deep, v, error));
+  EXPECT_NE(error.find("nesting"), std::string::npos) << error;
+}
+
+TEST(JsonWriter, QuotesAndNumbers) {
+  EXPECT_EQ(JsonQuote("a\"b\\c\nd\x01"), "\"a\\\"b\\\\c\\nd\\u0001\"");
+  EXPECT_EQ(JsonNumber(-2), "-2");
+  EXPECT_EQ(JsonNumber(0.219604075f), "0.219604075");
+  // Nine significant digits give back the same float.
+  for (const float f : {0.1f, 1.0f / 3.0f, -0.513560593f, 1e-7f, 123456.789f}) {
+    EXPECT_EQ(std::stof(JsonNumber(f)), f);
+  }
+}
+
+}  // namespace
+}  // namespace bj::cli

@@ -1,0 +1,192 @@
+#!/usr/bin/env bash
+# Drives the analyser as scripts use it: outputs, exit statuses and the files it touches.
+set -u
+
+BIN=${1:?usage: bjanalyze_test.sh path/to/bjanalyze}
+BIN=$(cd "$(dirname "$BIN")" && pwd)/$(basename "$BIN")  # the checks change folder
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+FAILURES=0
+
+pass() { echo "ok   - $1"; }
+fail() {
+  echo "FAIL - $1"
+  FAILURES=$((FAILURES + 1))
+}
+# check NAME COMMAND...: passes when the command succeeds.
+check() {
+  local name=$1
+  shift
+  if "$@"; then pass "$name"; else fail "$name"; fi
+}
+
+# json_values KEY FILE: the numbers of "KEY": x or "KEY": [x, ...], rounded to DIGITS decimals.
+json_values() {
+  local key=$1 digits=$2 file=$3
+  grep -o "\"$key\": \(\[[^]]*\]\|[-0-9.e]*\)" "$file" | sed 's/^[^:]*: //' | tr -d '[],' |
+    awk -v d="$digits" '{ for (i = 1; i <= NF; i++) printf "%s%.*f", (i > 1 ? " " : ""), d, $i; print "" }'
+}
+
+# run ARGS...: runs the analyser, keeping stdout, stderr and the exit status.
+run() {
+  "$BIN" "$@" >"$WORK/out" 2>"$WORK/err" </dev/null
+  STATUS=$?
+}
+# expect_bad NAME PATTERN ARGS...: exit status 2 and one "bjanalyze: " line matching PATTERN.
+expect_bad() {
+  local name=$1 pattern=$2
+  shift 2
+  run "$@"
+  if [[ $STATUS -eq 2 && $(wc -l <"$WORK/err") -eq 1 ]] && grep -q "^bjanalyze: .*$pattern" "$WORK/err" &&
+    [[ ! -s "$WORK/out" ]]; then
+    pass "$name"
+  else
+    fail "$name (status $STATUS, stderr: $(cat "$WORK/err"))"
+  fi
+}
+
+# --- the what-if screen's opening example: dealer 8 against 2,9, one deck ---
+run evaluate --up 8 --hand 2,9
+check "evaluate exits 0" test "$STATUS" -eq 0
+check "evaluate shows the dealer's probabilities" \
+  grep -Eq '^Probability +\.1129 +\.3755 +\.1328 +\.0645 +\.0710 +\.2432$' "$WORK/out"
+check "evaluate shows draw .220" grep -Eq '^DRAW +\.220$' "$WORK/out"
+check "evaluate shows stand -.514" grep -Eq '^STAND +-\.514$' "$WORK/out"
+check "evaluate marks double .33 (to two decimals) best" \
+  grep -Eq '^DOUBLE +\.(32[5-9]|33[0-4]) +<- best$' "$WORK/out"
+check "evaluate shows no split" grep -Eq '^SPLIT +not available$' "$WORK/out"
+check "only one value is best" test "$(grep -c '<- best' "$WORK/out")" -eq 1
+
+run evaluate --up 8 --hand 2,9 --json
+check "evaluate --json exits 0" test "$STATUS" -eq 0
+check "evaluate --json is one line" test "$(wc -l <"$WORK/out")" -eq 1
+check "evaluate --json dealer_prob" \
+  test "$(json_values dealer_prob 4 "$WORK/out")" = "0.1129 0.3755 0.1328 0.0645 0.0710"
+check "evaluate --json dealer_bust" test "$(json_values dealer_bust 4 "$WORK/out")" = "0.2432"
+check "evaluate --json ev_draw" test "$(json_values ev_draw 3 "$WORK/out")" = "0.220"
+check "evaluate --json ev_stand" test "$(json_values ev_stand 3 "$WORK/out")" = "-0.514"
+check "evaluate --json ev_double" test "$(json_values ev_double 2 "$WORK/out")" = "0.33"
+check "evaluate --json ev_split" grep -q '"ev_split": -2,' "$WORK/out"
+check "evaluate --json double allowed, best" grep -q '"double_allowed": true, "best": "double"}' "$WORK/out"
+check "evaluate --json rules, up and hand" \
+  grep -q '^{"rules": {"decks": 1, .*"up": 8, "hand": \[2, 9\]' "$WORK/out"
+
+# Cards in any spelling: T, J, Q, K and 10 are the same card; lower case is fine.
+run evaluate --up t --hand a,K --seen 10,j,Q --json
+cp "$WORK/out" "$WORK/spelled"
+run evaluate --up 10 --hand A,T --seen T,T,T --json
+check "card spellings agree" diff -q "$WORK/spelled" "$WORK/out"
+
+# Doubling as the screens allow it.
+run evaluate --double 10-11 --up 5 --hand 2,7
+check "double not allowed on 9 under 10-11" grep -Eq '^DOUBLE +not allowed$' "$WORK/out"
+run evaluate --double 10-11 --up 5 --hand 2,7 --json
+check "double not allowed in json" grep -q '"ev_double": -2, "ev_split": [^,]*, "double_allowed": false' "$WORK/out"
+run evaluate --double 9-11 --up 5 --hand A,8 --json
+check "ace and eight count 9 for doubling" grep -q '"double_allowed": true' "$WORK/out"
+run evaluate --up 5 --hand 2,3,4 --json
+check "no double on three cards by default" grep -q '"double_allowed": false' "$WORK/out"
+run evaluate --double any --up 5 --hand 2,3,4 --json
+check "double on three cards under 'any'" grep -q '"double_allowed": true' "$WORK/out"
+
+# A pair shows its split value; the table's worked example (dealer 6, 8,8) splits.
+run evaluate --up 6 --hand 8,8
+check "pair of 8s against 6: split .330 best" grep -Eq '^SPLIT +\.330 +<- best$' "$WORK/out"
+
+# --- help and usage ---
+run --help
+check "--help exits 0" test "$STATUS" -eq 0
+check "--help prints the usage" grep -q '^Usage:' "$WORK/out"
+run evaluate --help
+check "evaluate --help exits 0" test "$STATUS" -eq 0
+run
+check "no command exits 2 with the usage" test "$STATUS" -eq 2
+check "no command prints the usage on stderr" grep -q '^Usage:' "$WORK/err"
+
+# --- bad input: one line on stderr, exit 2 ---
+expect_bad "unknown option" "--frobnicate" evaluate --up 8 --hand 2,9 --frobnicate
+expect_bad "unknown command" "unknown command" frobnicate
+expect_bad "--decks 9" "--decks" evaluate --decks 9 --up 8 --hand 2,9
+expect_bad "--decks without a value" "--decks needs a value" tables --decks
+expect_bad "bad --peek" "--peek" tables --peek X
+expect_bad "bad card" "'X' is not a card" evaluate --up 8 --hand 2,X
+expect_bad "a fifth ace in one deck" "no A left" evaluate --up A --hand A,A --seen A,A
+expect_bad "too few unseen cards" "unseen cards" evaluate --up 2 --hand 2,2 \
+  --seen A,A,A,A,2,3,3,3,3,4,4,4,4,5,5,5,5,6,6,6,6,7,7,7,7,8,8,8,8,9,9,9,9,T,T,T,T,T,T,T,T,T,T,T,T,T,T,T,T
+expect_bad "hand over 21" "over 21" evaluate --up 8 --hand T,T,5
+expect_bad "missing --up" "--up" evaluate --hand 2,9
+expect_bad "one-card hand" "two cards" evaluate --up 8 --hand 9
+expect_bad "unreadable --settings" "cannot read settings file" \
+  evaluate --settings "$WORK/no-such-dir/Bjinit.dat" --up 8 --hand 2,9
+expect_bad "bad --format" "--format" tables --format xml
+
+# --- settings files are read, never created ---
+run evaluate --settings "$WORK/Bjinit.dat" --up 8 --hand 2,9
+check "missing --settings file is an error" test "$STATUS" -eq 2
+check "--settings does not create a missing file" test ! -e "$WORK/Bjinit.dat"
+# 40 bytes: 20 reserved, AnimSteps 20, then the nine indexes (decks index 5 = six decks,
+# stand group 1 = hits soft 17).
+printf '%020d\x14\x00\x00\x00\x01\x00\x00\x00\x05\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00' 0 \
+  >"$WORK/six.dat"
+cp "$WORK/six.dat" "$WORK/six.orig"
+run evaluate --settings "$WORK/six.dat" --up 8 --hand 2,9 --json
+check "--settings takes the rules" grep -q '"decks": 6, "peek": "Y", "hit_soft_17": "Y"' "$WORK/out"
+check "--settings leaves the file as it was" cmp -s "$WORK/six.dat" "$WORK/six.orig"
+run evaluate --settings "$WORK/six.dat" --decks 2 --s17 --up 8 --hand 2,9 --json
+check "options after --settings override it" grep -q '"decks": 2, "peek": "Y", "hit_soft_17": "N"' "$WORK/out"
+run evaluate --decks 2 --settings "$WORK/six.dat" --up 8 --hand 2,9 --json
+check "--settings overrides options before it" grep -q '"decks": 6' "$WORK/out"
+
+# --- batch ---
+GOOD='{"rank_count": [4,3,4,4,4,4,4,3,4,16], "cards_left": 50, "up_card": 8, "player_total": 11, "soft_aces": 0, "first_card": 2, "second_card": 9, "hit_card": 0}'
+printf '%s\n' "$GOOD" '' '{"rank_count": [4,3' "$GOOD" \
+  '{"rank_count": [4,4,4,4,4,4,4,4,4,16], "cards_left": 51, "up_card": 8, "player_total": 11, "soft_aces": 0, "first_card": 2, "second_card": 9, "hit_card": 0}' \
+  '{"rank_count": [0,0,0,0,0,0,0,0,0,9], "cards_left": 9, "up_card": 1, "player_total": 20, "soft_aces": 0, "first_card": 10, "second_card": 10, "hit_card": 0}' \
+  '{"rules": {"hit_soft_17": "yes"}, "rank_count": [4,3,4,4,4,4,4,3,4,16], "cards_left": 50, "up_card": 8, "player_total": 11, "soft_aces": 0, "first_card": 2, "second_card": 9, "hit_card": 0}' \
+  | "$BIN" batch >"$WORK/batch" 2>"$WORK/err"
+STATUS=$?
+check "batch exits 0 with a bad line among good ones" test "$STATUS" -eq 0
+check "batch answers every request, skipping the blank line" test "$(wc -l <"$WORK/batch")" -eq 6
+check "batch answers a good line" \
+  grep -Eq '^\{"ev_draw": -?[0-9.e-]+, "ev_stand": -?[0-9.e-]+, "ev_double": -?[0-9.e-]+, "ev_split": -2, "dealer_prob": \[[^]]*\], "dealer_bust": [0-9.e-]+, "soft_aces": 0, "best": "(draw|stand|double|split)"\}$' \
+  <(sed -n 1p "$WORK/batch")
+check "batch answers a malformed line with an error" grep -Eq '^\{"error": "malformed JSON[^"]*"\}$' <(sed -n 2p "$WORK/batch")
+check "batch answers the line after the malformed one" diff <(sed -n 1p "$WORK/batch") <(sed -n 3p "$WORK/batch")
+check "batch rejects counts that do not add up" grep -q '"error": .*cards_left' <(sed -n 4p "$WORK/batch")
+check "batch refuses a shoe that can only give the dealer a blackjack" \
+  grep -q '^{"error": "every unseen card would give the dealer a blackjack"}$' <(sed -n 5p "$WORK/batch")
+check "batch rejects a bad rule value" grep -q '^{"error": "\\"hit_soft_17\\" must be' <(sed -n 6p "$WORK/batch")
+check "batch values carry 7 significant digits" \
+  grep -Eq '"ev_draw": -?0\.[0-9]{7}' <(sed -n 1p "$WORK/batch")
+
+# --- tables ---
+run tables --format json
+check "tables --format json exits 0" test "$STATUS" -eq 0
+for key in hard_strategy soft_strategy hard_double_strategy soft_double_strategy pair_split_strategy; do
+  # Ten rows: count the row openings inside this key's array.
+  rows=$(grep -o "\"$key\": \[\(\[[^]]*\][, ]*\)*\]" "$WORK/out" | grep -o '\[[^][]*\]' | wc -l)
+  check "tables json $key has 10 rows" test "$rows" -eq 10
+done
+check "tables json rows of 21 totals" test \
+  "$(grep -o '"hard_strategy": \[\[[^]]*\]' "$WORK/out" | tr ',' '\n' | wc -l)" -eq 21
+check "tables json pair rows of 10" test \
+  "$(grep -o '"pair_split_strategy": \[\[[^]]*\]' "$WORK/out" | tr ',' '\n' | wc -l)" -eq 10
+run tables
+check "tables text has the five charts" test "$(grep -c 'Dealer shows' "$WORK/out")" -eq 5
+check "tables text has A,A to 2,2" grep -q '^2,2 ' "$WORK/out"
+run tables --format csv
+check "tables csv has 38 rows and a header" test "$(wc -l <"$WORK/out")" -eq 39
+
+(cd "$WORK" && "$BIN" tables --format csv --write "$WORK/BJprob.dat" >/dev/null 2>&1)
+check "tables --write exits 0" test $? -eq 0
+check "tables --write writes a 3772-byte record" test "$(stat -c %s "$WORK/BJprob.dat" 2>/dev/null || echo 0)" -eq 3772
+check "tables --write touches no settings file" test ! -e "$WORK/Bjinit.dat"
+run tables --write "$WORK/no-such-dir/BJprob.dat"
+check "a failed --write exits 1" test "$STATUS" -eq 1
+check "a failed --write says why" grep -q '^bjanalyze: .*No such file or directory' "$WORK/err"
+
+if [[ $FAILURES -ne 0 ]]; then
+  echo "$FAILURES check(s) failed"
+  exit 1
+fi
+echo "all checks passed"

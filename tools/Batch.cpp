@@ -1,0 +1,162 @@
+#include <cmath>
+#include <istream>
+#include <memory>
+#include <ostream>
+
+#include "engine/Advice.h"
+#include "engine/Engine.h"
+#include "tools/CliError.h"
+#include "tools/Commands.h"
+#include "tools/EngineChecks.h"
+#include "tools/Json.h"
+
+namespace bj::cli {
+
+namespace {
+
+using Type = JsonValue::Type;
+
+// The largest composition the program deals from: eight decks.
+constexpr int kMaxCardsLeft = 52 * kMaxDecks;
+
+int IntValue(const JsonValue& v, const std::string& key, int min, int max) {
+  if (v.type != Type::Number || std::floor(v.number) != v.number || v.number < min ||
+      v.number > max) {
+    throw CliError("\"" + key + "\" must be a whole number from " + std::to_string(min) + " to " +
+                   std::to_string(max));
+  }
+  return static_cast<int>(v.number);
+}
+
+int RequiredInt(const JsonValue& req, const std::string& key, int min, int max) {
+  const JsonValue* v = req.Find(key);
+  if (v == nullptr) throw CliError("\"" + key + "\" is missing");
+  return IntValue(*v, key, min, max);
+}
+
+char Flag(const JsonValue& v, const std::string& key) {
+  if (v.type != Type::String || (v.text != "Y" && v.text != "N")) {
+    throw CliError("\"" + key + "\" must be \"Y\" or \"N\"");
+  }
+  return v.text[0];
+}
+
+void CheckKeys(const JsonValue& obj, std::initializer_list<const char*> known,
+               const std::string& where) {
+  for (const std::string& key : obj.keys) {
+    bool found = false;
+    for (const char* k : known) found = found || key == k;
+    if (!found) throw CliError("unknown key \"" + key + "\"" + where);
+  }
+}
+
+Rules ParseRules(const JsonValue* v) {
+  Rules rules;
+  if (v == nullptr) return rules;
+  if (v->type != Type::Object) throw CliError("\"rules\" must be an object");
+  CheckKeys(
+      *v,
+      {"hit_soft_17", "double_min_total", "double_any_cards", "double_after_split", "split_aces"},
+      " in \"rules\"");
+  if (const JsonValue* f = v->Find("hit_soft_17")) rules.HitSoft17 = Flag(*f, "hit_soft_17");
+  if (const JsonValue* f = v->Find("double_min_total")) {
+    const int min = IntValue(*f, "double_min_total", 7, 10);
+    if (min == 8) throw CliError("\"double_min_total\" must be 7, 9 or 10");
+    rules.DoubleMinTotal = static_cast<int16_t>(min);
+  }
+  if (const JsonValue* f = v->Find("double_any_cards")) {
+    rules.DoubleAnyCards = Flag(*f, "double_any_cards");
+  }
+  if (const JsonValue* f = v->Find("double_after_split")) {
+    rules.DoubleAfterSplit = Flag(*f, "double_after_split");
+  }
+  if (const JsonValue* f = v->Find("split_aces")) {
+    rules.SplitAcesRule = static_cast<int16_t>(IntValue(*f, "split_aces", 1, 2));
+  }
+  return rules;
+}
+
+// Loads one request into the engine, or throws saying what is wrong with it.
+void LoadRequest(const JsonValue& req, Engine& engine) {
+  if (req.type != Type::Object) throw CliError("a request must be a JSON object");
+  CheckKeys(req,
+            {"rules", "rank_count", "cards_left", "up_card", "player_total", "soft_aces",
+             "first_card", "second_card", "hit_card"},
+            "");
+  engine.SetRules(ParseRules(req.Find("rules")));
+
+  const JsonValue* counts = req.Find("rank_count");
+  if (counts == nullptr) throw CliError("\"rank_count\" is missing");
+  if (counts->type != Type::Array || counts->items.size() != 10) {
+    throw CliError("\"rank_count\" must be an array of ten counts, ace first");
+  }
+  Composition c;
+  int sum = 0;
+  for (int r = 1; r <= 10; ++r) {
+    const int max = r == 10 ? 16 * kMaxDecks : 4 * kMaxDecks;
+    c.RankCount[r] = static_cast<int16_t>(IntValue(counts->items[r - 1], "rank_count", 0, max));
+    sum += c.RankCount[r];
+  }
+  c.CardsLeft = static_cast<int16_t>(RequiredInt(req, "cards_left", 0, kMaxCardsLeft));
+  if (sum != c.CardsLeft) {
+    throw CliError("\"rank_count\" adds up to " + std::to_string(sum) + ", not \"cards_left\" " +
+                   std::to_string(c.CardsLeft));
+  }
+  engine.UpCard = static_cast<int16_t>(RequiredInt(req, "up_card", 1, 10));
+  const std::string reason = UnusableReason(c, engine.UpCard);
+  if (!reason.empty()) throw CliError(reason);
+  engine.SetComposition(c);
+  engine.PlayerTotal = static_cast<int16_t>(RequiredInt(req, "player_total", 2, 21));
+  engine.SoftAces = static_cast<int16_t>(RequiredInt(req, "soft_aces", 0, engine.PlayerTotal));
+  engine.FirstCard = static_cast<int16_t>(RequiredInt(req, "first_card", 1, 10));
+  engine.SecondCard = static_cast<int16_t>(RequiredInt(req, "second_card", 1, 10));
+  engine.HitCard = static_cast<int16_t>(RequiredInt(req, "hit_card", 0, 10));
+}
+
+std::string Answer(const std::string& line, Engine& engine) {
+  JsonValue req;
+  std::string error;
+  if (!ParseJson(line, req, error)) throw CliError("malformed JSON: " + error);
+  LoadRequest(req, engine);
+  if (!engine.EvaluateHand()) throw CliError("the unseen cards cannot be evaluated");
+
+  if (!OutputsFinite(engine)) {
+    throw CliError("the dealer's hands cannot be worked out from these cards");
+  }
+
+  const Choice best = BestChoice(engine.EvDraw, engine.EvStand, engine.EvDouble, engine.EvSplit);
+  std::string out = "{\"ev_draw\": " + JsonNumber(engine.EvDraw) +
+                    ", \"ev_stand\": " + JsonNumber(engine.EvStand) +
+                    ", \"ev_double\": " + JsonNumber(engine.EvDouble) +
+                    ", \"ev_split\": " + JsonNumber(engine.EvSplit) + ", \"dealer_prob\": [";
+  for (int t = 17; t <= 21; ++t) out += (t > 17 ? ", " : "") + JsonNumber(engine.DealerProb[t]);
+  out += "], \"dealer_bust\": " + JsonNumber(engine.DealerBust) +
+         ", \"soft_aces\": " + std::to_string(engine.SoftAces) +
+         ", \"best\": " + JsonQuote(ChoiceName(best)) + "}";
+  return out;
+}
+
+bool Blank(const std::string& line) {
+  return line.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
+}  // namespace
+
+int RunBatch(const std::vector<std::string>& argv, std::istream& in, std::ostream& out) {
+  if (!argv.empty()) throw CliError("batch takes no options; it reads requests from stdin");
+  auto engine = std::make_unique<Engine>();
+  std::string line;
+  while (std::getline(in, line)) {
+    if (Blank(line)) continue;
+    try {
+      out << Answer(line, *engine) << "\n";
+    } catch (const CliError& e) {
+      out << "{\"error\": " << JsonQuote(e.what()) << "}\n";
+    }
+    // Answer each line at once, so a caller can talk to the analyser line by line.
+    out.flush();
+  }
+  return kExitOk;
+}
+
+}  // namespace bj::cli

@@ -1,0 +1,19 @@
+#pragma once
+// The analyser's commands. Each returns the exit status; bad input is thrown as CliError.
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace bj::cli {
+
+int RunEvaluate(const std::vector<std::string>& args, std::ostream& out);
+int RunTables(const std::vector<std::string>& args, std::ostream& out);
+int RunBatch(const std::vector<std::string>& args, std::istream& in, std::ostream& out);
+
+// Dispatches on the first argument and turns errors into a message and an exit status.
+int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+        std::ostream& err);
+
+extern const char* const kUsage;
+
+}  // namespace bj::cli

@@ -1,0 +1,200 @@
+#include <iomanip>
+#include <ostream>
+#include <sstream>
+
+#include "engine/Advice.h"
+#include "engine/Engine.h"
+#include "engine/Format.h"
+#include "tools/CardText.h"
+#include "tools/CliError.h"
+#include "tools/Commands.h"
+#include "tools/EngineChecks.h"
+#include "tools/Json.h"
+#include "tools/RuleOptions.h"
+
+namespace bj::cli {
+
+namespace {
+
+constexpr float kNotAvailable = -2.0f;
+
+struct EvaluateRequest {
+  Rules rules;
+  int up = 0;
+  std::vector<int> hand;
+  std::vector<int> seen;
+  bool json = false;
+};
+
+std::vector<int> Cards(const std::string& option, const std::string& text) {
+  std::vector<int> ranks;
+  std::string bad;
+  if (!ParseCardList(text, ranks, bad)) {
+    throw CliError(option + ": '" + bad + "' is not a card (A, 2..9, T, J, Q, K or 10)");
+  }
+  return ranks;
+}
+
+EvaluateRequest ParseArgs(const std::vector<std::string>& argv) {
+  EvaluateRequest req;
+  ArgReader args(argv);
+  bool haveHand = false;
+  while (!args.AtEnd()) {
+    const std::string option = args.NextOption();
+    if (ApplyRuleOption(option, args, req.rules)) continue;
+    if (option == "--up") {
+      const std::vector<int> up = Cards(option, args.Value());
+      if (up.size() != 1) throw CliError("--up takes exactly one card");
+      req.up = up[0];
+    } else if (option == "--hand") {
+      req.hand = Cards(option, args.Value());
+      haveHand = true;
+    } else if (option == "--seen") {
+      req.seen = Cards(option, args.Value());
+    } else if (option == "--json") {
+      args.NoValue();
+      req.json = true;
+    } else {
+      throw CliError("unknown option '" + option + "' for evaluate");
+    }
+  }
+  if (req.up == 0) throw CliError("evaluate needs the dealer's card: --up CARD");
+  if (!haveHand) throw CliError("evaluate needs the hand: --hand CARD,CARD[,...]");
+  if (req.hand.size() < 2) throw CliError("--hand needs at least two cards");
+  return req;
+}
+
+int HardTotal(const std::vector<int>& hand) {
+  int total = 0;
+  for (const int r : hand) total += r;
+  return total;
+}
+
+int Aces(const std::vector<int>& hand) {
+  int n = 0;
+  for (const int r : hand) n += r == 1 ? 1 : 0;
+  return n;
+}
+
+// The unseen cards: a full shoe less every card on the table and every card seen.
+Composition Unseen(const EvaluateRequest& req) {
+  Composition c;
+  c.SetFullShoe(req.rules.NumDecks);
+  const std::string shoe = std::to_string(req.rules.NumDecks) + "-deck shoe";
+  auto take = [&](int rank, const char* where) {
+    if (c.RankCount[rank] <= 0) {
+      throw CliError(std::string(where) + ": no " + CardName(rank) + " left in a " + shoe);
+    }
+    --c.RankCount[rank];
+    --c.CardsLeft;
+  };
+  take(req.up, "--up");
+  for (const int r : req.hand) take(r, "--hand");
+  for (const int r : req.seen) take(r, "--seen");
+  const std::string reason = UnusableReason(c, req.up);
+  if (!reason.empty()) throw CliError(reason);
+  return c;
+}
+
+// As the table and the what-if screen offer the Double Down button.
+bool DoubleAllowed(const Rules& rules, const std::vector<int>& hand) {
+  if (hand.size() > 2) return rules.DoubleAnyCards == 'Y';
+  const int total = HardTotal(hand);
+  return rules.DoubleMinTotal <= 7 || (total >= rules.DoubleMinTotal && total <= 11);
+}
+
+std::string CardList(const std::vector<int>& ranks) {
+  std::string s;
+  for (std::size_t i = 0; i < ranks.size(); ++i) s += (i ? "," : "") + CardName(ranks[i]);
+  return s;
+}
+
+std::string JsonRanks(const std::vector<int>& ranks) {
+  std::string s = "[";
+  for (std::size_t i = 0; i < ranks.size(); ++i) s += (i ? ", " : "") + std::to_string(ranks[i]);
+  return s + "]";
+}
+
+std::string HandTotalText(const std::vector<int>& hand) {
+  const int hard = HardTotal(hand);
+  if (Aces(hand) > 0 && hard + 10 <= 21) return "soft " + std::to_string(hard + 10);
+  return "total " + std::to_string(hard);
+}
+
+std::string Padded(const std::string& s, int width) {
+  std::ostringstream os;
+  os << std::setw(width) << s;
+  return os.str();
+}
+
+}  // namespace
+
+int RunEvaluate(const std::vector<std::string>& argv, std::ostream& out) {
+  const EvaluateRequest req = ParseArgs(argv);
+  const int total = HardTotal(req.hand);
+  if (total > 21) {
+    throw CliError("the hand " + CardList(req.hand) + " is over 21 (" + std::to_string(total) +
+                   ")");
+  }
+  const Composition unseen = Unseen(req);
+
+  Engine engine;
+  engine.SetRules(req.rules);
+  engine.SetComposition(unseen);
+  engine.UpCard = static_cast<int16_t>(req.up);
+  engine.PlayerTotal = static_cast<int16_t>(total);
+  engine.SoftAces = static_cast<int16_t>(Aces(req.hand));
+  engine.FirstCard = static_cast<int16_t>(req.hand[0]);
+  engine.SecondCard = static_cast<int16_t>(req.hand[1]);
+  engine.HitCard = static_cast<int16_t>(req.hand.size() > 2 ? req.hand.back() : 0);
+  if (!engine.EvaluateHand()) throw CliError("these cards leave too few to evaluate");
+
+  if (!OutputsFinite(engine)) {
+    throw CliError("the dealer's hands cannot be worked out from these cards");
+  }
+
+  const bool doubleAllowed = DoubleAllowed(req.rules, req.hand);
+  const float evDouble = doubleAllowed ? engine.EvDouble : kNotAvailable;
+  const bool splitShown = req.hand.size() == 2 && req.hand[0] == req.hand[1];
+  const float evSplit = splitShown ? engine.EvSplit : kNotAvailable;
+  const Choice best = BestChoice(engine.EvDraw, engine.EvStand, evDouble, evSplit);
+
+  if (req.json) {
+    out << "{\"rules\": " << RulesJson(req.rules) << ", \"up\": " << req.up
+        << ", \"hand\": " << JsonRanks(req.hand) << ", \"dealer_prob\": [";
+    for (int t = 17; t <= 21; ++t) out << (t > 17 ? ", " : "") << JsonNumber(engine.DealerProb[t]);
+    out << "], \"dealer_bust\": " << JsonNumber(engine.DealerBust)
+        << ", \"ev_draw\": " << JsonNumber(engine.EvDraw)
+        << ", \"ev_stand\": " << JsonNumber(engine.EvStand)
+        << ", \"ev_double\": " << JsonNumber(evDouble) << ", \"ev_split\": " << JsonNumber(evSplit)
+        << ", \"double_allowed\": " << (doubleAllowed ? "true" : "false")
+        << ", \"best\": " << JsonQuote(ChoiceName(best)) << "}\n";
+    return kExitOk;
+  }
+
+  out << "Rules: " << RulesText(req.rules) << "\n";
+  out << "Dealer shows " << CardName(req.up) << "; you have " << CardList(req.hand) << " ("
+      << HandTotalText(req.hand) << ")";
+  if (!req.seen.empty()) out << "; seen " << CardList(req.seen);
+  out << "; " << unseen.CardsLeft << " unseen cards\n\n";
+
+  out << "Dealer's total" << Padded("17", 8);
+  for (int t = 18; t <= 21; ++t) out << Padded(std::to_string(t), 8);
+  out << Padded("Busts", 10) << "\n";
+  out << "Probability   ";
+  for (int t = 17; t <= 21; ++t) out << Padded(FormatNumber(engine.DealerProb[t], "#.0000"), 8);
+  out << Padded(FormatNumber(engine.DealerBust, "#.0000"), 10) << "\n\n";
+
+  auto line = [&](const char* word, Choice choice, float value, bool shown, const char* absent) {
+    out << word << (shown ? Padded(FormatNumber(value, "##.000"), 7) : std::string("  ") + absent);
+    if (shown && choice == best) out << "  <- best";
+    out << "\n";
+  };
+  line("DRAW   ", Choice::Draw, engine.EvDraw, true, "");
+  line("STAND  ", Choice::Stand, engine.EvStand, true, "");
+  line("DOUBLE ", Choice::Double, evDouble, doubleAllowed, "not allowed");
+  line("SPLIT  ", Choice::Split, evSplit, splitShown, "not available");
+  return kExitOk;
+}
+
+}  // namespace bj::cli

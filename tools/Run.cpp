@@ -1,0 +1,78 @@
+#include <iostream>
+
+#include "tools/CliError.h"
+#include "tools/Commands.h"
+
+namespace bj::cli {
+
+const char* const kUsage = R"(Usage:
+  bjanalyze evaluate [rules] --up CARD --hand CARD,CARD[,CARD...] [--seen CARD,...] [--json]
+  bjanalyze tables [rules] [--format text|csv|json] [--write FILE]
+  bjanalyze batch < requests.jsonl
+  bjanalyze --help
+
+evaluate  The dealer's outcome probabilities and the values of drawing, standing,
+          doubling and splitting for one hand, dealt from a full shoe less the
+          up-card, the hand and the seen cards. Values are in units of the bet.
+tables    The basic-strategy tables for the rules, from a full shoe. In the text
+          charts each cell is the first-named play's gain with a letter for the
+          better play. CSV: table,row,then up-cards 2..10,A; row is the total
+          (soft total for soft tables, pair rank for pairs, 1 = A,A). --write FILE
+          stores them as a "BJprob.dat" record.
+batch     One JSON request per input line, one JSON answer per line:
+          {"rules": {"hit_soft_17": "N", "double_min_total": 7,
+           "double_any_cards": "N", "double_after_split": "Y", "split_aces": 1},
+           "rank_count": [ten counts, ace first], "cards_left": n,
+           "up_card": 1..10, "player_total": n (aces as 1), "soft_aces": n,
+           "first_card": 1..10, "second_card": 1..10, "hit_card": 0..10}
+          Rule keys may be left out (defaults as shown). A bad line is answered
+          with {"error": "..."}.
+
+Cards: A, 2..9, and T, J, Q, K or 10 for a ten-valued card; lower case too.
+
+Rules (the default is the first choice of each):
+  --decks N                   1..8 decks in the shoe (1)
+  --peek Y|A|N                dealer peeks under aces and 10s, aces only, never
+  --s17 | --h17               dealer stands on / hits soft 17
+  --double any2|9-11|10-11|any
+                              double on any first 2 cards, on a first-2-card
+                              total of 9-11 or 10-11, or on any number of cards
+  --das | --no-das            doubling after a split allowed / not allowed
+  --split-aces one|any        split aces get one card / any number of hits
+  --settings FILE             the rules of a "Bjinit.dat" settings file (only
+                              read); options after it override it
+
+Exit status: 0 done, 1 a file could not be written, 2 bad input.
+)";
+
+int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+        std::ostream& err) {
+  if (args.empty()) {
+    err << kUsage;
+    return kExitBadInput;
+  }
+  const std::vector<std::string> rest(args.begin() + 1, args.end());
+  try {
+    for (const std::string& a : args) {
+      if (a == "--help" || a == "-h") {
+        out << kUsage;
+        return kExitOk;
+      }
+    }
+    const std::string& command = args.front();
+    if (command == "evaluate") return RunEvaluate(rest, out);
+    if (command == "tables") return RunTables(rest, out);
+    if (command == "batch") return RunBatch(rest, in, out);
+    throw CliError("unknown command '" + command + "' (try --help)");
+  } catch (const CliError& e) {
+    out.flush();
+    err << "bjanalyze: " << e.what() << "\n";
+    return e.code;
+  } catch (const std::exception& e) {
+    out.flush();
+    err << "bjanalyze: " << e.what() << "\n";
+    return kExitFailed;
+  }
+}
+
+}  // namespace bj::cli
