@@ -21,7 +21,7 @@ class Engine {
   int16_t SoftAces = 0;     // aces that may still count 11; cleared when that would bust
   int16_t FirstCard = 0;
   int16_t SecondCard = 0;
-  int16_t HitCard = 0;  // 0 while the hand holds only its first two cards
+  int16_t HitCard = 0;                  // 0 while the hand holds only its first two cards
   std::array<int16_t, 11> RankCount{};  // unseen cards by rank 1..10
   int16_t CardsLeft = 0;
   // the rules the engine reads
@@ -57,6 +57,7 @@ class Engine {
   std::array<float, 22> StandMass{};
 
   // ---- procedures ----
+  // With an unusable composition or an UpCard outside 1..10 it leaves every output 0.
   void DealerOutcomes();
   void NextCardDist(int16_t total, int16_t soft);
   void StandValue(int16_t total);
@@ -65,9 +66,9 @@ class Engine {
   void BuildHardTable();
   void BuildSoftTable();
   void DrawValueLow(int16_t total, float& value, char AfterSplit);
-  // Values the hand. With an unusable composition (see CompositionUsable) it evaluates
-  // nothing, sets every probability to 0, EvDraw, EvStand and EvDouble to 0 and EvSplit to
-  // -2, and returns false.
+  // Values the hand. With an unusable composition (see CompositionUsable), an UpCard outside
+  // 1..10 or a PlayerTotal outside 1..21 it evaluates nothing, sets every probability to 0,
+  // EvDraw, EvStand and EvDouble to 0 and EvSplit to -2, and returns false.
   bool EvaluateHand();
 };
 

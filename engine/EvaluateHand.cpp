@@ -3,8 +3,21 @@
 
 namespace bj {
 
+namespace {
+
+// The dealer's outcomes are conditioned on no dealer blackjack; when every unseen card would
+// give one, there is nothing to condition on.
+bool NonBlackjackHolePossible(const Engine& e) {
+  if (e.UpCard == 1) return e.CardsLeft - e.RankCount[10] > 0;
+  if (e.UpCard == 10) return e.CardsLeft - e.RankCount[1] > 0;
+  return true;
+}
+
+}  // namespace
+
 bool Engine::EvaluateHand() {
-  if (UpCard < 1 || UpCard > 10 || PlayerTotal < 1 || PlayerTotal > 21 || !CompositionUsable()) {
+  if (UpCard < 1 || UpCard > 10 || PlayerTotal < 1 || PlayerTotal > 21 || !CompositionUsable() ||
+      !NonBlackjackHolePossible(*this)) {
     DealerProb.fill(0.0f);
     DealerBust = 0.0f;
     NextTotalProb.fill(0.0f);

@@ -4,15 +4,16 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace bj {
 namespace {
 
 struct Pattern {
-  int intRequired = 0;  // '0's before the point
+  int intRequired = 0;   // '0's before the point
   int fracRequired = 0;  // '0's after the point
-  int fracDigits = 0;  // '0's and '#'s after the point
+  int fracDigits = 0;    // '0's and '#'s after the point
   bool hasPoint = false;
 };
 
@@ -77,12 +78,8 @@ std::string FormatNumber(double value, std::string_view pattern) {
   // A value that rounds to zero has no sign.
   const bool negative = value < 0 && !digits.empty();
 
-  const std::string all = std::string(
-                              p.fracDigits > static_cast<int>(digits.size())
-                                  ? p.fracDigits - static_cast<int>(digits.size())
-                                  : 0,
-                              '0') +
-                          digits;
+  std::string all = digits;
+  if (static_cast<int>(all.size()) < p.fracDigits) all.insert(0, p.fracDigits - all.size(), '0');
   std::string intPart = all.substr(0, all.size() - p.fracDigits);
   std::string fracPart = all.substr(all.size() - p.fracDigits);
   if (static_cast<int>(intPart.size()) < p.intRequired) {

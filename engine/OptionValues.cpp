@@ -20,8 +20,8 @@ float StandingFormula(const float* q, float b, const Engine& e) {
   const float d17to19 = d17to18 + dp[19];
   const float d17to20 = d17to19 + dp[20];
 
-  const float win = q[18] * dp[17] + q[19] * d17to18 + q[20] * d17to19 + q[21] * d17to20 +
-                    e.DealerBust * upTo21;
+  const float win =
+      q[18] * dp[17] + q[19] * d17to18 + q[20] * d17to19 + q[21] * d17to20 + e.DealerBust * upTo21;
   const float lose =
       dp[17] * upTo16 + dp[18] * upTo17 + dp[19] * upTo18 + dp[20] * upTo19 + dp[21] * upTo20 + b;
   return win - lose;

@@ -25,8 +25,6 @@ constexpr int FaceRank(int face) {
 // Rank of a card value (2..11).
 constexpr int ValueRank(int value) { return value == 11 ? 1 : value; }
 // Hi-Lo tag of a rank (1..10) or value (2..11): low cards +1, tens and aces -1.
-constexpr int CountTag(int index) {
-  return index == 1 || index >= 10 ? -1 : (index <= 6 ? 1 : 0);
-}
+constexpr int CountTag(int index) { return index == 1 || index >= 10 ? -1 : (index <= 6 ? 1 : 0); }
 
 }  // namespace bj

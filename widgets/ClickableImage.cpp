@@ -55,7 +55,8 @@ void ClickableImage::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ClickableImage::keyPressEvent(QKeyEvent* event) {
-  if (clickable_ && isEnabled() && (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return)) {
+  if (clickable_ && isEnabled() &&
+      (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return)) {
     emit clicked();
     return;
   }

@@ -67,8 +67,9 @@ MsgAnswer MessageBoxes::Ask(QWidget* parent, const QString& text, const QString&
     default:
       break;
   }
-  return buttons == MsgButtons::YesNo ? MsgAnswer::No
-                                      : (buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Cancel);
+  return buttons == MsgButtons::YesNo
+             ? MsgAnswer::No
+             : (buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Cancel);
 }
 
 void MessageBoxes::AnswerNext(MsgAnswer answer) { Answers().push_back(answer); }

@@ -1,0 +1,148 @@
+// The probability tables record and its file "BJprob.dat", packed field by field,
+// little-endian, at fixed offsets.
+#include "engine/ProbTables.h"
+
+#include <bit>
+
+namespace bj {
+namespace {
+
+constexpr std::size_t kHardOffset = 0;
+constexpr std::size_t kSoftOffset = 840;
+constexpr std::size_t kHardDoubleOffset = 1680;
+constexpr std::size_t kSoftDoubleOffset = 2520;
+constexpr std::size_t kPairOffset = 3360;
+constexpr std::size_t kNumDecksOffset = 3760;
+constexpr std::size_t kDoubleMinTotalOffset = 3762;
+constexpr std::size_t kSplitAcesOffset = 3764;
+constexpr std::size_t kPeekOffset = 3766;
+constexpr std::size_t kDoubleAnyCardsOffset = 3767;
+constexpr std::size_t kReservedOffset = 3768;
+constexpr std::size_t kDoubleAnyTotalOffset = 3769;
+constexpr std::size_t kHitSoft17Offset = 3770;
+constexpr std::size_t kDoubleAfterSplitOffset = 3771;
+
+void PutU16(uint8_t* at, uint16_t v) {
+  at[0] = static_cast<uint8_t>(v & 0xFF);
+  at[1] = static_cast<uint8_t>(v >> 8);
+}
+void PutI16(uint8_t* at, int16_t v) { PutU16(at, static_cast<uint16_t>(v)); }
+void PutFloat(uint8_t* at, float v) {
+  const uint32_t bits = std::bit_cast<uint32_t>(v);
+  for (int i = 0; i < 4; ++i) at[i] = static_cast<uint8_t>(bits >> (8 * i));
+}
+int16_t GetI16(const uint8_t* at) {
+  return static_cast<int16_t>(static_cast<uint16_t>(at[0] | (at[1] << 8)));
+}
+float GetFloat(const uint8_t* at) {
+  uint32_t bits = 0;
+  for (int i = 0; i < 4; ++i) bits |= static_cast<uint32_t>(at[i]) << (8 * i);
+  return std::bit_cast<float>(bits);
+}
+
+// The ten up-cards of one total are consecutive, ace first.
+constexpr std::size_t CellOffset(std::size_t base, int upCard, int row) {
+  return base + static_cast<std::size_t>(((row - 1) * 10 + (upCard - 1)) * 4);
+}
+
+void PutTotals(uint8_t* data, std::size_t base, const TotalTable& t) {
+  for (int row = 1; row <= 21; ++row) {
+    for (int u = 1; u <= 10; ++u) PutFloat(data + CellOffset(base, u, row), t[u][row]);
+  }
+}
+void GetTotals(const uint8_t* data, std::size_t base, TotalTable& t) {
+  for (int row = 1; row <= 21; ++row) {
+    for (int u = 1; u <= 10; ++u) t[u][row] = GetFloat(data + CellOffset(base, u, row));
+  }
+}
+
+}  // namespace
+
+void ProbTables::StoreRules(const Rules& rules) {
+  NumDecks = rules.NumDecks;
+  DoubleMinTotal = rules.DoubleMinTotal;
+  SplitAcesRule = rules.SplitAcesRule;
+  PeekRule = rules.PeekRule;
+  DoubleAnyCards = rules.DoubleAnyCards;
+  DoubleAnyTotal = rules.DoubleAnyTotal;
+  HitSoft17 = rules.HitSoft17;
+  DoubleAfterSplit = rules.DoubleAfterSplit;
+}
+
+void ProbTables::LoadRulesInto(Rules& rules) const {
+  rules.NumDecks = NumDecks;
+  rules.DoubleMinTotal = DoubleMinTotal;
+  rules.SplitAcesRule = SplitAcesRule;
+  rules.PeekRule = PeekRule;
+  rules.DoubleAnyCards = DoubleAnyCards;
+  rules.DoubleAnyTotal = DoubleAnyTotal;
+  rules.HitSoft17 = HitSoft17;
+  rules.DoubleAfterSplit = DoubleAfterSplit;
+}
+
+std::vector<uint8_t> EncodeProbTables(const ProbTables& tables) {
+  std::vector<uint8_t> out(kProbRecordData, 0);
+  uint8_t* d = out.data();
+  const StrategyTables& t = tables.Tables;
+  PutTotals(d, kHardOffset, t.HardStrategy);
+  PutTotals(d, kSoftOffset, t.SoftStrategy);
+  PutTotals(d, kHardDoubleOffset, t.HardDoubleStrategy);
+  PutTotals(d, kSoftDoubleOffset, t.SoftDoubleStrategy);
+  for (int pair = 1; pair <= 10; ++pair) {
+    for (int u = 1; u <= 10; ++u) {
+      PutFloat(d + CellOffset(kPairOffset, u, pair), t.PairSplitStrategy[u][pair]);
+    }
+  }
+  PutI16(d + kNumDecksOffset, tables.NumDecks);
+  PutI16(d + kDoubleMinTotalOffset, tables.DoubleMinTotal);
+  PutI16(d + kSplitAcesOffset, tables.SplitAcesRule);
+  d[kPeekOffset] = static_cast<uint8_t>(tables.PeekRule);
+  d[kDoubleAnyCardsOffset] = static_cast<uint8_t>(tables.DoubleAnyCards);
+  d[kReservedOffset] = static_cast<uint8_t>(tables.Reserved);
+  d[kDoubleAnyTotalOffset] = static_cast<uint8_t>(tables.DoubleAnyTotal);
+  d[kHitSoft17Offset] = static_cast<uint8_t>(tables.HitSoft17);
+  d[kDoubleAfterSplitOffset] = static_cast<uint8_t>(tables.DoubleAfterSplit);
+  return out;
+}
+
+ProbTables DecodeProbTables(const uint8_t* data, std::size_t size) {
+  // Missing bytes read as zero.
+  std::vector<uint8_t> rec(kProbRecordData, 0);
+  if (data != nullptr) {
+    const std::size_t n = size < kProbRecordData ? size : kProbRecordData;
+    for (std::size_t i = 0; i < n; ++i) rec[i] = data[i];
+  }
+  const uint8_t* d = rec.data();
+  ProbTables tables;
+  StrategyTables& t = tables.Tables;
+  GetTotals(d, kHardOffset, t.HardStrategy);
+  GetTotals(d, kSoftOffset, t.SoftStrategy);
+  GetTotals(d, kHardDoubleOffset, t.HardDoubleStrategy);
+  GetTotals(d, kSoftDoubleOffset, t.SoftDoubleStrategy);
+  for (int pair = 1; pair <= 10; ++pair) {
+    for (int u = 1; u <= 10; ++u) {
+      t.PairSplitStrategy[u][pair] = GetFloat(d + CellOffset(kPairOffset, u, pair));
+    }
+  }
+  tables.NumDecks = GetI16(d + kNumDecksOffset);
+  tables.DoubleMinTotal = GetI16(d + kDoubleMinTotalOffset);
+  tables.SplitAcesRule = GetI16(d + kSplitAcesOffset);
+  tables.PeekRule = static_cast<char>(d[kPeekOffset]);
+  tables.DoubleAnyCards = static_cast<char>(d[kDoubleAnyCardsOffset]);
+  tables.Reserved = static_cast<char>(d[kReservedOffset]);
+  tables.DoubleAnyTotal = static_cast<char>(d[kDoubleAnyTotalOffset]);
+  tables.HitSoft17 = static_cast<char>(d[kHitSoft17Offset]);
+  tables.DoubleAfterSplit = static_cast<char>(d[kDoubleAfterSplitOffset]);
+  return tables;
+}
+
+ProbTables ReadProbTables(const std::string& path) {
+  const std::vector<uint8_t> bytes = ReadWholeFile(path);
+  return DecodeProbTables(bytes.data(), bytes.size());
+}
+
+FileWriteResult WriteProbTables(const std::string& path, const ProbTables& tables) {
+  return WriteFileStartAtomic(path, EncodeProbTables(tables));
+}
+
+}  // namespace bj

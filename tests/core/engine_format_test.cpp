@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "engine/Format.h"
+
+namespace bj {
+namespace {
+
+struct NumberCase {
+  double value;
+  const char* pattern;
+  const char* expected;
+};
+
+TEST(FormatNumber, Patterns) {
+  const NumberCase cases[] = {
+      // "##.000": no digit before the point below 1.
+      {0.22, "##.000", ".220"},
+      {-0.514, "##.000", "-.514"},
+      {-2, "##.000", "-2.000"},
+      {0.33, "##.000", ".330"},
+      {1.5, "##.000", "1.500"},
+      {12.3456, "##.000", "12.346"},
+      {123.4, "##.000", "123.400"},  // more digits than the pattern: all are shown
+      {0.9996, "##.000", "1.000"},   // rounding carries into the whole part
+      {-0.9996, "##.000", "-1.000"},
+      {0.0005, "##.000", ".001"},  // halves go away from zero, on the decimal value
+      {-0.0005, "##.000", "-.001"},
+      {0.0004, "##.000", ".000"},
+      {-0.0004, "##.000", ".000"},  // rounds to zero: no sign
+      {0, "##.000", ".000"},
+      {2.675, "##.00", "2.68"},  // the double lies below 2.675; its decimal form does not
+      {2.665, "##.00", "2.67"},
+      {0.1245, "##.00", ".12"},
+      {0.1255, "##.00", ".13"},
+      // "#.0000": the dealer's probabilities.
+      {0.1129, "#.0000", ".1129"},
+      {0.11285, "#.0000", ".1129"},
+      {0.11284999, "#.0000", ".1128"},
+      {1, "#.0000", "1.0000"},
+      {0, "#.0000", ".0000"},
+      {0.00004, "#.0000", ".0000"},
+      // "#0": at least one digit.
+      {8, "#0", "8"},
+      {10, "#0", "10"},
+      {0, "#0", "0"},
+      {0.5, "#0", "1"},
+      {-0.4, "#0", "0"},
+      {-3, "#0", "-3"},
+      // "##": no required digit, so zero prints nothing.
+      {21, "##", "21"},
+      {5, "##", "5"},
+      {0, "##", ""},
+      {123, "##", "123"},
+  };
+  for (const NumberCase& c : cases) {
+    EXPECT_EQ(FormatNumber(c.value, c.pattern), c.expected) << c.value << " " << c.pattern;
+  }
+}
+
+// Values the engine hands over are floats; their decimal form decides the rounding.
+TEST(FormatNumber, SinglePrecisionValues) {
+  EXPECT_EQ(FormatNumber(0.2225f, "##.000"), ".222");  // the float lies just below .2225
+  EXPECT_EQ(FormatNumber(-0.3295f, "##.000"), "-.329");
+  EXPECT_EQ(FormatNumber(1e30f, "#0").size(), 31u);
+}
+
+TEST(FormatMoney, DollarsAndCents) {
+  struct Case {
+    Money amount;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {15 * kMoneyUnit, "$15.00"},
+      {-125000, "-$12.50"},
+      {0, "$0.00"},
+      {37500, "$3.75"},
+      {-25000, "-$2.50"},
+      {1234567 * kMoneyUnit, "$1234567.00"},
+      {49, "$0.00"},  // under half a cent
+      {50, "$0.01"},  // half a cent rounds away from zero
+      {-50, "-$0.01"},
+      {-49, "$0.00"},  // rounds to zero: no sign
+      {INT64_MIN, "-$922337203685477.58"},
+      {INT64_MAX, "$922337203685477.58"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FormatMoney(c.amount), c.expected) << c.amount;
+}
+
+}  // namespace
+}  // namespace bj
