@@ -1,0 +1,86 @@
+#include "screens/HelpWindow.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "screens/ScreenPlace.h"
+#include "widgets/Fonts.h"
+#include "widgets/HelpText.h"
+#include "widgets/Twips.h"
+
+namespace bj {
+
+namespace {
+
+constexpr int kDesignedLeft = 915;
+constexpr int kDesignedTop = 780;
+constexpr int kWidth = 8610;
+constexpr int kHeight = 7110;
+constexpr int kMargin = 120;
+
+}  // namespace
+
+HelpWindow::HelpWindow(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("frmHelp"));
+  setWindowTitle(QStringLiteral("Blackjack Help"));
+  // A fixed dialog frame: no minimise or maximise, and the size cannot change.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setFixedSize(PxSize(kWidth, kHeight));
+
+  QAction* exit = menuBar()->addAction(QStringLiteral("E&xit"));
+  exit->setObjectName(QStringLiteral("mnuExit"));
+  connect(exit, &QAction::triggered, this, &QWidget::hide);
+
+  auto* body = new QWidget(this);
+  QPalette blue = body->palette();
+  blue.setColor(QPalette::Window, QColor(0, 0, 255));
+  body->setPalette(blue);
+  body->setAutoFillBackground(true);
+  auto* layout = new QVBoxLayout(body);
+  layout->setContentsMargins(Px(kMargin), Px(kMargin), Px(kMargin), Px(kMargin));
+
+  txtHelp_ = new QPlainTextEdit(body);
+  txtHelp_->setObjectName(QStringLiteral("txtHelp"));
+  txtHelp_->setFont(SansFont(9.75));
+  txtHelp_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  txtHelp_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  txtHelp_->setReadOnly(true);
+  // Read-only, yet the keys still move the caret so the player can page through the text.
+  txtHelp_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  txtHelp_->setPlainText(QStringLiteral(" "));
+  layout->addWidget(txtHelp_);
+  setCentralWidget(body);
+
+  move(TopLeftFor(ScreenHeightTwips()));
+  SetCaret(0);
+}
+
+QPoint HelpWindow::TopLeftFor(int screenHeightTwips) {
+  return PlaceOnScreen(kDesignedLeft, kDesignedTop, screenHeightTwips);
+}
+
+void HelpWindow::LoadHelpText() { txtHelp_->setPlainText(ReadHelpText()); }
+
+void HelpWindow::ShowTopic(int offset) {
+  show();
+  raise();
+  activateWindow();
+  SetCaret(0);
+  SetCaret(offset);
+}
+
+void HelpWindow::SetCaret(int position) {
+  const int end = txtHelp_->document()->characterCount() - 1;
+  QTextCursor caret = txtHelp_->textCursor();
+  caret.setPosition(std::clamp(position, 0, end));
+  txtHelp_->setTextCursor(caret);
+  txtHelp_->ensureCursorVisible();
+}
+
+}  // namespace bj

@@ -1,0 +1,72 @@
+#include "widgets/HelpTopics.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <array>
+
+namespace bj {
+
+namespace {
+
+// Two captions end in a blank: that is how the menu has always shown them.
+constexpr std::array kCasinoTopics{
+    HelpTopic{"&How to select options", 5735},
+    HelpTopic{"&Play Blackjack", 6360},
+    HelpTopic{"&What if?", 6650},
+    HelpTopic{"&Calc. Basic Prob.", 7200},
+    HelpTopic{"Dealer P&eeks", 7700},
+    HelpTopic{"&Double Down", 8250},
+    HelpTopic{"&Insurance", 9300},
+    HelpTopic{"Spli&tting ", 8750},
+    HelpTopic{"Dou&bling on Split ", 8750},
+    HelpTopic{"S&urrender", 5300},
+};
+
+constexpr std::array kTableTopics{
+    HelpTopic{"Ho&w to play", 10100},
+    HelpTopic{"&Strategy/Advantage", 11060},
+    HelpTopic{"&Double/Split/Draw/Stand", 8250},
+    HelpTopic{"&Running and True Count", 11690},
+    HelpTopic{"S&urrender", 5300},
+    HelpTopic{"&Insurance", 12580},
+};
+
+constexpr std::array kWhatIfTopics{
+    HelpTopic{"&How to run?", 13000},
+    HelpTopic{"&Strategy and Advantage", 14250},
+    HelpTopic{"Dealers P&robabilities", 16000},
+    HelpTopic{"&Casino Rules", 5800},
+};
+
+}  // namespace
+
+std::span<const HelpTopic> HelpTopicsOf(HelpMenuOf screen) {
+  switch (screen) {
+    case HelpMenuOf::Casino:
+      return kCasinoTopics;
+    case HelpMenuOf::Table:
+      return kTableTopics;
+    case HelpMenuOf::WhatIf:
+      return kWhatIfTopics;
+  }
+  return {};
+}
+
+QMenu* AddHelpMenu(QMenuBar* bar, HelpMenuOf screen, HelpMenuCallbacks callbacks) {
+  QMenu* menu = bar->addMenu(QStringLiteral("&Help"));
+  menu->setObjectName(QStringLiteral("mnuHelp"));
+  if (callbacks.opened) QObject::connect(menu, &QMenu::aboutToShow, menu, callbacks.opened);
+  int index = 0;
+  for (const HelpTopic& topic : HelpTopicsOf(screen)) {
+    QAction* item = menu->addAction(QString::fromLatin1(topic.caption));
+    item->setObjectName(QStringLiteral("mnuHelpTopic_%1").arg(index++));
+    if (callbacks.topicChosen) {
+      QObject::connect(item, &QAction::triggered, menu,
+                       [chosen = callbacks.topicChosen, offset = topic.offset] { chosen(offset); });
+    }
+  }
+  return menu;
+}
+
+}  // namespace bj

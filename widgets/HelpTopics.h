@@ -1,0 +1,33 @@
+#pragma once
+// The help topics of the three screens that carry a "&Help" menu, and the menu itself.
+// A topic is a caption and a character offset into the help text.
+#include <functional>
+#include <span>
+
+class QMenu;
+class QMenuBar;
+
+namespace bj {
+
+struct HelpTopic {
+  const char* caption;
+  int offset;
+};
+
+enum class HelpMenuOf { Casino, Table, WhatIf };
+
+// The topics of one screen's "&Help" menu, in menu order.
+std::span<const HelpTopic> HelpTopicsOf(HelpMenuOf screen);
+
+struct HelpMenuCallbacks {
+  // The menu is being opened: the help text is read again every time.
+  std::function<void()> opened;
+  // A topic was chosen: show the help at this offset.
+  std::function<void(int offset)> topicChosen;
+};
+
+// Adds the "&Help" menu (objectName "mnuHelp") with one item per topic of the screen
+// to the menu bar. The items are named "mnuHelpTopic_0", "mnuHelpTopic_1", ...
+QMenu* AddHelpMenu(QMenuBar* bar, HelpMenuOf screen, HelpMenuCallbacks callbacks);
+
+}  // namespace bj
