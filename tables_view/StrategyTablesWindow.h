@@ -1,0 +1,61 @@
+#pragma once
+// frmProb: the stored basic-strategy tables as colour-coded grids, one column per dealer
+// up-card, green where drawing, doubling or splitting is the better play, with the rules the
+// tables belong to. It can be printed, and its Exit leads back to the table.
+#include <QMainWindow>
+#include <QPoint>
+#include <array>
+
+class QLabel;
+
+namespace bj {
+
+struct AppContext;
+class PictureBox;
+
+class StrategyTablesWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // The load step: builds the boxes, empty, and places the window. It stays hidden until the
+  // first DrawStrategyTables.
+  explicit StrategyTablesWindow(AppContext& app, QWidget* parent = nullptr);
+
+  // Copies app.probTables into app.workTables, shows the window and paints every group and
+  // the rules summary from the rules in force; nothing of an earlier call stays.
+  void DrawStrategyTables();
+
+  // The designed place, or the top left corner of a screen shorter than 9000 twips.
+  static QPoint TopLeftFor(int screenHeightTwips);
+
+ signals:
+  // E&xit: the table screen is wanted; this window stays open behind it.
+  void tableRequested();
+
+ private:
+  struct Group {
+    QLabel* heading = nullptr;
+    PictureBox* corner = nullptr;
+    PictureBox* title = nullptr;
+    PictureBox* labels = nullptr;
+    PictureBox* grid = nullptr;
+  };
+  enum GroupIndex { kHard, kSoft, kHardDouble, kSoftDouble, kPairs, kGroupCount };
+
+  void BuildGroup(GroupIndex index, QWidget* body);
+  void PaintHeadings(const Group& group, bool pairs);
+  void PaintHard();
+  void PaintSoft();
+  void PaintHardDouble();
+  void PaintSoftDouble();
+  void PaintPairs();
+  void PaintRules();
+  void AskAndPrint();
+
+  AppContext& app_;
+  std::array<Group, kGroupCount> groups_{};
+  PictureBox* picRules_ = nullptr;
+  PictureBox* picRule2_ = nullptr;
+};
+
+}  // namespace bj

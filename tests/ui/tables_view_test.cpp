@@ -1,0 +1,860 @@
+// The strategy tables screen: colour-coded grids read back from the rendered boxes, headings
+// and labels over their columns and rows, the rules summary, the two ways in (the stored
+// tables and a fresh computation), and printing.
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+#include <cmath>
+
+#include "engine/BasicTables.h"
+#include "engine/ProbTables.h"
+#include "support/ViewsHarness.h"
+#include "tables_view/StrategyPrint.h"
+#include "tables_view/StrategyTablesMenu.h"
+#include "tables_view/StrategyTablesWindow.h"
+#include "widgets/MessageBox.h"
+#include "widgets/PictureBox.h"
+#include "widgets/Twips.h"
+
+using namespace bj;
+using bj::test::IsPureGreen;
+using bj::test::IsWhite;
+using bj::test::ViewsHarness;
+
+namespace {
+
+struct GridInfo {
+  const char* name;
+  int rows;
+};
+
+constexpr GridInfo kGrids[] = {
+    {"picHard", 12}, {"picSoft", 6}, {"picHdbl", 3}, {"picSDbl", 6}, {"picSplit", 10}};
+
+int RowsOf(const QString& grid) {
+  for (const GridInfo& g : kGrids) {
+    if (grid == QLatin1String(g.name)) return g.rows;
+  }
+  return 0;
+}
+
+// Columns as the player sees them, left to right: 2 .. 10, then the ace.
+int ColumnFromLeft(int upCard) { return upCard == 1 ? 9 : upCard - 2; }
+
+PictureBox* Box(QWidget& window, const QString& name) {
+  return window.findChild<PictureBox*>(name);
+}
+
+// The colour at the centre of a cell, by its place on screen: column from the left, row from
+// the top.
+QColor CellColour(QWidget& window, const QString& grid, int column, int row) {
+  PictureBox* box = Box(window, grid);
+  if (!box) return {};
+  const int rows = RowsOf(grid);
+  return bj::test::SampleAt(*box, (column + 0.5) / 10.0, (row + 0.5) / rows);
+}
+
+// The grids' rows from the top, by the total or pair they show.
+int HardRow(int total) { return 21 - total; }
+int SoftRow(int total) { return 21 - total; }
+int HardDoubleRow(int total) { return 11 - total; }
+int SoftDoubleRow(int total) { return 18 - total; }
+int PairRowFromTop(int pair) { return pair == 1 ? 0 : 11 - pair; }
+
+// Every cell a record of zeros still paints green: hard 10 and 11, soft 16.
+bool ForcedGreen(const QString& grid, int row) {
+  if (grid == QLatin1String("picHard")) return row == HardRow(10) || row == HardRow(11);
+  if (grid == QLatin1String("picSoft")) return row == SoftRow(16);
+  return false;
+}
+
+// Ink: anything clearly darker than the white background.
+bool IsInk(const QColor& c) { return c.lightness() < 160; }
+
+struct InkSpan {
+  bool found = false;
+  double centre = 0;
+};
+
+// The centre of the ink in a rectangle of an image, along x or along y.
+InkSpan InkCentre(const QImage& image, const QRect& area, bool alongX) {
+  double sum = 0;
+  int count = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (IsInk(image.pixelColor(x, y))) {
+        sum += alongX ? x : y;
+        ++count;
+      }
+    }
+  }
+  if (count == 0) return {};
+  return {true, sum / count};
+}
+
+void SetAllCells(StrategyTables& t, float value) {
+  for (int u = 1; u <= 10; ++u) {
+    for (int r = 1; r <= 21; ++r) {
+      t.HardStrategy[u][r] = value;
+      t.SoftStrategy[u][r] = value;
+      t.HardDoubleStrategy[u][r] = value;
+      t.SoftDoubleStrategy[u][r] = value;
+    }
+    for (int p = 1; p <= 10; ++p) t.PairSplitStrategy[u][p] = value;
+  }
+}
+
+bool SameRules(const Rules& a, const Rules& b) {
+  return a.NumDecks == b.NumDecks && a.PeekRule == b.PeekRule && a.HitSoft17 == b.HitSoft17 &&
+         a.SplitAcesRule == b.SplitAcesRule && a.DoubleMinTotal == b.DoubleMinTotal &&
+         a.DoubleAnyCards == b.DoubleAnyCards && a.DoubleAnyTotal == b.DoubleAnyTotal &&
+         a.DoubleAfterSplit == b.DoubleAfterSplit && a.BlackjackPays == b.BlackjackPays &&
+         a.InsuranceOffered == b.InsuranceOffered && a.LateSurrender == b.LateSurrender &&
+         a.AnimSteps == b.AnimSteps;
+}
+
+// Shows the record with the given rules in the summary, as the table's menu does.
+void ShowRecord(AppContext& app, StrategyTablesWindow& window, const ProbTables& record) {
+  app.probTables = record;
+  ShowStoredStrategyTables(app, window);
+}
+
+const QString kCalcText =
+    QStringLiteral("This takes about 45 seconds with a 60 MHz Pentium.  Do you want to continue?");
+const QString kCalcTitle = QStringLiteral("Calculate the Basic Probability Tables");
+
+// A grid row as a player reads it, 2 .. 10 then the ace: 'G' green, 'w' white, '?' a cell
+// left out of the check.
+void CheckRow(QWidget& window, const QString& grid, int row, const QString& pattern) {
+  for (int column = 0; column < 10; ++column) {
+    const QChar want = pattern.at(column);
+    if (want == QLatin1Char('?')) continue;
+    const QColor got = CellColour(window, grid, column, row);
+    const bool ok = want == QLatin1Char('G') ? IsPureGreen(got) : IsWhite(got);
+    if (!ok) {
+      QFAIL(qPrintable(QStringLiteral("%1 row %2 column %3: want %4, got %5")
+                           .arg(grid)
+                           .arg(row)
+                           .arg(column)
+                           .arg(want)
+                           .arg(got.name())));
+    }
+  }
+}
+
+}  // namespace
+
+class TablesViewTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+
+  void cellColoursFollowTheRecord_data();
+  void cellColoursFollowTheRecord();
+  void zeroRecordShowsOnlyTheForcedCells();
+  void zeroRecordSummary();
+  void summaryFollowsTheStoredRules_data();
+  void summaryFollowsTheStoredRules();
+  void repaintLeavesNothingOfTheOld();
+  void storedTablesMenuRestoresTheRules();
+  void headingsAndLabels();
+  void headingNumbersStandOverTheirColumns();
+  void rowLabelsStandLevelWithTheirRows();
+  void legends();
+  void windowLooksAsDesigned();
+  void placement_data();
+  void placement();
+  void exitRequestsTheTableAndStaysOpen();
+
+  void calcCancelWritesNothing();
+  void calcOkWritesTheFileAndShowsTheTables();
+  void calcReportsAFailedWrite();
+  void oneDeckTablesMatchBasicStrategy_data();
+  void oneDeckTablesMatchBasicStrategy();
+  void eightDecksHitSoft17_data();
+  void eightDecksHitSoft17();
+
+  void printCancelDoesNothing();
+  void printOkOpensThePrintDialog();
+  void printsTheScreenToAPdf();
+};
+
+void TablesViewTest::init() {
+  MessageBoxes::ClearAnswers();
+  MessageBoxes::ClearAsked();
+}
+
+void TablesViewTest::cellColoursFollowTheRecord_data() {
+  QTest::addColumn<QString>("grid");
+  QTest::addColumn<int>("upCard");
+  QTest::addColumn<int>("row");  // from the top
+  QTest::addColumn<float>("value");
+  QTest::addColumn<bool>("green");
+
+  // Each row stores one value in an otherwise empty record and reads its cell back.
+  QTest::newRow("hard 16 v 5 positive") << "picHard" << 5 << HardRow(16) << 0.1f << true;
+  QTest::newRow("hard 17 v 5 zero") << "picHard" << 5 << HardRow(17) << 0.0f << false;
+  QTest::newRow("hard 15 v 6 negative") << "picHard" << 6 << HardRow(15) << -0.2f << false;
+  QTest::newRow("hard 13 v A, rightmost") << "picHard" << 1 << HardRow(13) << 0.05f << true;
+  QTest::newRow("hard 21 v 2, top left") << "picHard" << 2 << HardRow(21) << 0.5f << true;
+  QTest::newRow("hard 12 v 10 tiny") << "picHard" << 10 << HardRow(12) << 1e-6f << true;
+  QTest::newRow("hard 11 v 3 forced") << "picHard" << 3 << HardRow(11) << -1.0f << true;
+  QTest::newRow("hard 10 v A forced") << "picHard" << 1 << HardRow(10) << -1.0f << true;
+  QTest::newRow("soft 18 v A") << "picSoft" << 1 << SoftRow(18) << 0.01f << true;
+  QTest::newRow("soft 17 v 9 zero") << "picSoft" << 9 << SoftRow(17) << 0.0f << false;
+  QTest::newRow("soft 16 v 7 forced") << "picSoft" << 7 << SoftRow(16) << -0.5f << true;
+  QTest::newRow("hard double 11 v A") << "picHdbl" << 1 << HardDoubleRow(11) << 0.3f << true;
+  QTest::newRow("hard double 9 v 10 zero") << "picHdbl" << 10 << HardDoubleRow(9) << 0.0f << false;
+  QTest::newRow("hard double 9 v 2") << "picHdbl" << 2 << HardDoubleRow(9) << 0.2f << true;
+  QTest::newRow("soft double A,2 v 6") << "picSDbl" << 6 << SoftDoubleRow(13) << 0.1f << true;
+  QTest::newRow("soft double A,7 v 2 negative")
+      << "picSDbl" << 2 << SoftDoubleRow(18) << -0.1f << false;
+  QTest::newRow("A,A v A, top right") << "picSplit" << 1 << PairRowFromTop(1) << 0.5f << true;
+  QTest::newRow("A,A v 2, top left") << "picSplit" << 2 << PairRowFromTop(1) << 0.4f << true;
+  QTest::newRow("8,8 v A") << "picSplit" << 1 << PairRowFromTop(8) << 0.2f << true;
+  QTest::newRow("10,10 v 10 zero") << "picSplit" << 10 << PairRowFromTop(10) << 0.0f << false;
+  QTest::newRow("2,2 v 7, bottom") << "picSplit" << 7 << PairRowFromTop(2) << 0.3f << true;
+}
+
+void TablesViewTest::cellColoursFollowTheRecord() {
+  QFETCH(QString, grid);
+  QFETCH(int, upCard);
+  QFETCH(int, row);
+  QFETCH(float, value);
+  QFETCH(bool, green);
+
+  ViewsHarness h;
+  StrategyTablesWindow window(*h.app);
+  ProbTables record;
+  StrategyTables& t = record.Tables;
+  if (grid == QLatin1String("picHard")) t.HardStrategy[upCard][21 - row] = value;
+  if (grid == QLatin1String("picSoft")) t.SoftStrategy[upCard][21 - row] = value;
+  if (grid == QLatin1String("picHdbl")) t.HardDoubleStrategy[upCard][11 - row] = value;
+  if (grid == QLatin1String("picSDbl")) t.SoftDoubleStrategy[upCard][18 - row] = value;
+  if (grid == QLatin1String("picSplit"))
+    t.PairSplitStrategy[upCard][row == 0 ? 1 : 11 - row] = value;
+  ShowRecord(*h.app, window, record);
+
+  const QColor cell = CellColour(window, grid, ColumnFromLeft(upCard), row);
+  QVERIFY2(green ? IsPureGreen(cell) : IsWhite(cell), qPrintable(cell.name()));
+  // The neighbours in the same column stay as the empty record has them.
+  const int rows = RowsOf(grid);
+  for (int other = 0; other < rows; ++other) {
+    if (other == row) continue;
+    const QColor c = CellColour(window, grid, ColumnFromLeft(upCard), other);
+    QCOMPARE(IsPureGreen(c), ForcedGreen(grid, other));
+  }
+}
+
+void TablesViewTest::zeroRecordShowsOnlyTheForcedCells() {
+  ViewsHarness h;
+  StrategyTablesWindow window(*h.app);
+  ShowRecord(*h.app, window, ProbTables{});
+  for (const GridInfo& g : kGrids) {
+    for (int row = 0; row < g.rows; ++row) {
+      for (int column = 0; column < 10; ++column) {
+        const QColor c = CellColour(window, QLatin1String(g.name), column, row);
+        const bool forced = ForcedGreen(QLatin1String(g.name), row);
+        QVERIFY2(forced ? IsPureGreen(c) : IsWhite(c),
+                 qPrintable(QStringLiteral("%1 %2,%3").arg(g.name).arg(row).arg(column)));
+      }
+    }
+  }
+}
+
+void TablesViewTest::zeroRecordSummary() {
+  ViewsHarness h;
+  StrategyTablesWindow window(*h.app);
+  ShowRecord(*h.app, window, ProbTables{});
+  QCOMPARE(
+      Box(window, "picRules")->Texts(),
+      QStringList({"0 Deck(s)", "Dealer:", "  Stands on Soft 17", "  Doesn't peek at hole card"}));
+  QCOMPARE(Box(window, "picRule2")->Texts(),
+           QStringList(
+               {"Double Down on:", "cannot DblDwn after Split", "Split Aces get any no of hits"}));
+  QCOMPARE(Box(window, "picRule2")->PrintedLines(), 3);
+}
+
+void TablesViewTest::summaryFollowsTheStoredRules_data() {
+  QTest::addColumn<int>("decks");
+  QTest::addColumn<char>("peek");
+  QTest::addColumn<char>("hit17");
+  QTest::addColumn<int>("minTotal");
+  QTest::addColumn<char>("anyCards");
+  QTest::addColumn<char>("anyTotal");
+  QTest::addColumn<char>("das");
+  QTest::addColumn<int>("splitAces");
+  QTest::addColumn<QStringList>("left");
+  QTest::addColumn<QStringList>("right");
+
+  QTest::newRow("defaults") << 1 << 'Y' << 'N' << 7 << 'N' << 'Y' << 'Y' << 1
+                            << QStringList{"1 Deck(s)", "Dealer:", "  Stands on Soft 17",
+                                           "  Peeks under aces and 10s"}
+                            << QStringList{"Double Down on:", "  Any 1st 2 cards",
+                                           "Can Dbl Dwn after Splitting",
+                                           "Split Aces get only 1 card"};
+  QTest::newRow("six decks, aces only, 9-10-11")
+      << 6 << 'A' << 'Y' << 9 << 'N' << 'N' << 'N' << 2
+      << QStringList{"6 Deck(s)", "Dealer:", "  Hits Soft 17", "  Peeks under aces only"}
+      << QStringList{"Double Down on:", "  1st 2 crds tot. of 9-10-11", "cannot DblDwn after Split",
+                     "Split Aces get any no of hits"};
+  QTest::newRow("eight decks, no peek, 10-11")
+      << 8 << 'N' << 'N' << 10 << 'N' << 'N' << 'Y' << 1
+      << QStringList{"8 Deck(s)", "Dealer:", "  Stands on Soft 17", "  Doesn't peek at hole card"}
+      << QStringList{"Double Down on:", "  1st 2 crds tot. of 10-11", "Can Dbl Dwn after Splitting",
+                     "Split Aces get only 1 card"};
+  QTest::newRow("any number of cards")
+      << 2 << 'Y' << 'N' << 7 << 'Y' << 'Y' << 'Y' << 1
+      << QStringList{"2 Deck(s)", "Dealer:", "  Stands on Soft 17", "  Peeks under aces and 10s"}
+      << QStringList{"Double Down on:", "  Any no. cards, any total", "Can Dbl Dwn after Splitting",
+                     "Split Aces get only 1 card"};
+}
+
+void TablesViewTest::summaryFollowsTheStoredRules() {
+  QFETCH(int, decks);
+  QFETCH(char, peek);
+  QFETCH(char, hit17);
+  QFETCH(int, minTotal);
+  QFETCH(char, anyCards);
+  QFETCH(char, anyTotal);
+  QFETCH(char, das);
+  QFETCH(int, splitAces);
+  QFETCH(QStringList, left);
+  QFETCH(QStringList, right);
+
+  ViewsHarness h;
+  StrategyTablesWindow window(*h.app);
+  ProbTables record;
+  record.NumDecks = static_cast<int16_t>(decks);
+  record.PeekRule = peek;
+  record.HitSoft17 = hit17;
+  record.DoubleMinTotal = static_cast<int16_t>(minTotal);
+  record.DoubleAnyCards = anyCards;
+  record.DoubleAnyTotal = anyTotal;
+  record.DoubleAfterSplit = das;
+  record.SplitAcesRule = static_cast<int16_t>(splitAces);
+  ShowRecord(*h.app, window, record);
+  QCOMPARE(Box(window, "picRules")->Texts(), left);
+  QCOMPARE(Box(window, "picRule2")->Texts(), right);
+}
+
+void TablesViewTest::repaintLeavesNothingOfTheOld() {
+  ViewsHarness h;
+  StrategyTablesWindow window(*h.app);
+  ProbTables all;
+  SetAllCells(all.Tables, 0.25f);
+  all.NumDecks = 4;
+  all.HitSoft17 = 'Y';
+  ShowRecord(*h.app, window, all);
+  QVERIFY(IsPureGreen(CellColour(window, "picSplit", 4, 5)));
+  QCOMPARE(Box(window, "picRules")->Texts().first(), QStringLiteral("4 Deck(s)"));
+
+  ShowRecord(*h.app, window, ProbTables{});
+  for (const GridInfo& g : kGrids) {
+    for (int row = 0; row < g.rows; ++row) {
+      for (int column = 0; column < 10; ++column) {
+        const QColor c = CellColour(window, QLatin1String(g.name), column, row);
+        QCOMPARE(IsPureGreen(c), ForcedGreen(QLatin1String(g.name), row));
+      }
+    }
+  }
+  // Each box holds only what the last call put there.
+  QCOMPARE(Box(window, "picRules")->Texts().size(), 4);
+  QCOMPARE(Box(window, "picRules")->Texts().first(), QStringLiteral("0 Deck(s)"));
+  QCOMPARE(Box(window, "picHardTit")->Texts().size(), 11);
+  QCOMPARE(Box(window, "picHardCnt")->Texts().size(), 12);
+  QCOMPARE(Box(window, "picHard")->FillCount(), 20);
+  QCOMPARE(h.app->workTables, ProbTables{}.Tables);
+}
+
+void TablesViewTest::storedTablesMenuRestoresTheRules() {
+  ViewsHarness h;
+  StrategyTablesWindow window(*h.app);
+  Rules& rules = h.app->settings.rules();
+  rules.NumDecks = 8;
+  rules.HitSoft17 = 'Y';
+  rules.PeekRule = 'N';
+  rules.DoubleMinTotal = 10;
+  rules.DoubleAnyTotal = 'N';
+  rules.DoubleAfterSplit = 'N';
+  rules.SplitAcesRule = 2;
+  rules.BlackjackPays = 1.0f;
+  rules.InsuranceOffered = 'N';
+  rules.LateSurrender = true;
+  const Rules before = rules;
+
+  ProbTables record;
+  record.NumDecks = 2;
+  record.PeekRule = 'A';
+  record.HitSoft17 = 'N';
+  record.DoubleMinTotal = 7;
+  record.DoubleAnyCards = 'Y';
+  record.DoubleAnyTotal = 'Y';
+  record.DoubleAfterSplit = 'Y';
+  record.SplitAcesRule = 1;
+  record.Tables.HardStrategy[7][16] = 0.5f;
+  ShowRecord(*h.app, window, record);
+
+  QVERIFY(window.isVisible());
+  QCOMPARE(Box(window, "picRules")->Texts(),
+           QStringList({"2 Deck(s)", "Dealer:", "  Stands on Soft 17", "  Peeks under aces only"}));
+  QCOMPARE(Box(window, "picRule2")->Texts().at(1), QStringLiteral("  Any no. cards, any total"));
+  QVERIFY(SameRules(rules, before));
+  QCOMPARE(QApplication::overrideCursor(), nullptr);
+  QCOMPARE(h.app->workTables, record.Tables);
+}
+
+void TablesViewTest::headingsAndLabels() {
+  ViewsHarness h;
+  StrategyTablesWindow window(*h.app);
+  ShowRecord(*h.app, window, ProbTables{});
+  const QStringList title{"Dealer Shows", "2", "3", "4", "5", "6", "7", "8", "9", "10", "A"};
+  for (const char* name : {"picHardTit", "picSoftTit", "picHDblTit", "picSDblTit", "picSplTit"}) {
+    QCOMPARE(Box(window, name)->Texts(), title);
+    QCOMPARE(Box(window, name)->LineTexts(0), QStringList{"Dealer Shows"});
+  }
+  for (const char* name : {"picHardPt", "picSoftPt", "picHDblPt", "picSDblPt"}) {
+    QCOMPARE(Box(window, name)->Texts(), QStringList({"Your", "Total"}));
+  }
+  QCOMPARE(Box(window, "picSplPt")->Texts(), QStringList({" Your", " Pair"}));
+  QCOMPARE(Box(window, "picHardCnt")->Texts(),
+           QStringList({"21", "20", "19", "18", "17", "16", "15", "14", "13", "12", "11", "etc."}));
+  QCOMPARE(Box(window, "picSoftCnt")->Texts(), QStringList({"21", "20", "19", "18", "17", "etc."}));
+  QCOMPARE(Box(window, "picHDblCnt")->Texts(), QStringList({"11", "10", "9"}));
+  QCOMPARE(Box(window, "picSDblCnt")->Texts(), QStringList({"18", "17", "16", "15", "14", "13"}));
+  QCOMPARE(Box(window, "picSplCnt")->Texts(),
+           QStringList({" A,A", "10,10", "9,9", "8,8", "7,7", "6,6", "5,5", "4,4", "3,3", "2,2"}));
+}
+
+void TablesViewTest::headingNumbersStandOverTheirColumns() {
+  ViewsHarness h;
+  StrategyTablesWindow window(*h.app);
+  ShowRecord(*h.app, window, ProbTables{});
+  for (const char* name : {"picHardTit", "picSplTit", "picHDblTit"}) {
+    PictureBox* title = Box(window, name);
+    const QImage image = title->grab().toImage();
+    QCOMPARE(title->width(), Box(window, "picHard")->width());
+    const int w = image.width();
+    // The second line, inside the border.
+    const int top = image.height() / 2;
+    const int bottom = image.height() - 2;
+    for (int column = 0; column < 10; ++column) {
+      const int left = column * (w - 1) / 10 + 2;
+      const int right = (column + 1) * (w - 1) / 10 - 2;
+      const InkSpan ink = InkCentre(image, QRect(QPoint(left, top), QPoint(right, bottom)), true);
+      QVERIFY2(ink.found, qPrintable(QStringLiteral("%1 column %2").arg(name).arg(column)));
+      const double centre = (column + 0.5) * (w - 1) / 10.0;
+      QVERIFY2(std::abs(ink.centre - centre) <= 2.5,
+               qPrintable(QStringLiteral("%1 column %2 ink at %3, column centre %4")
+                              .arg(name)
+                              .arg(column)
+                              .arg(ink.centre)
+                              .arg(centre)));
+    }
+  }
+  // Each title box stands directly above its grid, with the grid's width.
+  for (auto [title, grid] : {std::pair{"picHardTit", "picHard"}, std::pair{"picSoftTit", "picSoft"},
+                             std::pair{"picHDblTit", "picHdbl"}, std::pair{"picSDblTit", "picSDbl"},
+                             std::pair{"picSplTit", "picSplit"}}) {
+    const QRect t = Box(window, title)->geometry();
+    const QRect g = Box(window, grid)->geometry();
+    QCOMPARE(t.left(), g.left());
+    QCOMPARE(t.width(), g.width());
+    QCOMPARE(t.bottom() + 1, g.top());
+  }
+}
+
+void TablesViewTest::rowLabelsStandLevelWithTheirRows() {
+  ViewsHarness h;
+  StrategyTablesWindow window(*h.app);
+  ShowRecord(*h.app, window, ProbTables{});
+  for (auto [labels, grid] :
+       {std::pair{"picHardCnt", "picHard"}, std::pair{"picSoftCnt", "picSoft"},
+        std::pair{"picHDblCnt", "picHdbl"}, std::pair{"picSDblCnt", "picSDbl"},
+        std::pair{"picSplCnt", "picSplit"}}) {
+    PictureBox* box = Box(window, labels);
+    const QRect g = Box(window, grid)->geometry();
+    QCOMPARE(box->y(), g.y());
+    QCOMPARE(box->height(), g.height());
+    QCOMPARE(box->geometry().right() + 1, g.left());
+    const QImage image = box->grab().toImage();
+    const int rows = RowsOf(QLatin1String(grid));
+    const double pitch = (image.height() - 1) / double(rows);
+    for (int row = 0; row < rows; ++row) {
+      const QRect band(QPoint(2, static_cast<int>(row * pitch) + 1),
+                       QPoint(image.width() - 3, static_cast<int>((row + 1) * pitch) - 1));
+      const InkSpan ink = InkCentre(image, band, false);
+      QVERIFY2(ink.found, qPrintable(QStringLiteral("%1 row %2").arg(labels).arg(row)));
+      QVERIFY2(std::abs(ink.centre - (row + 0.5) * pitch) <= 2.5,
+               qPrintable(QStringLiteral("%1 row %2").arg(labels).arg(row)));
+    }
+  }
+}
+
+void TablesViewTest::legends() {
+  ViewsHarness h;
+  StrategyTablesWindow window(*h.app);
+  QStringList captions;
+  for (const QLabel* label : window.findChildren<QLabel*>()) captions << label->text();
+  QCOMPARE(captions.count("Draw"), 2);
+  QCOMPARE(captions.count("Stand"), 2);
+  QCOMPARE(captions.count("Double "), 1);
+  QCOMPARE(captions.count("Double"), 1);
+  QCOMPARE(captions.count("Don't Double"), 2);
+  QCOMPARE(captions.count("Split"), 1);
+  QCOMPARE(captions.count("Don't Split"), 1);
+  for (const char* heading :
+       {"Drawing or Standing with a Hard Hand", "Drawing or Standing with a Soft Hand",
+        "Hard Double Down", "Soft Double Down", "Pair Splitting"}) {
+    QCOMPARE(captions.count(QLatin1String(heading)), 1);
+  }
+
+  // Under every grid one green key and one white key, each with its caption to its right.
+  window.show();
+  int green = 0;
+  int white = 0;
+  for (PictureBox* key : window.findChildren<PictureBox*>()) {
+    if (!key->accessibleName().endsWith(QLatin1String(" key"))) continue;
+    const QColor c = bj::test::SampleAt(*key, 0.5, 0.5);
+    green += IsPureGreen(c) ? 1 : 0;
+    white += IsWhite(c) ? 1 : 0;
+  }
+  QCOMPARE(green, 5);
+  QCOMPARE(white, 5);
+}
+
+void TablesViewTest::windowLooksAsDesigned() {
+  ViewsHarness h;
+  StrategyTablesWindow window(*h.app);
+  QCOMPARE(window.objectName(), QStringLiteral("frmProb"));
+  QCOMPARE(window.windowTitle(), QStringLiteral("Basic Strategy"));
+  QCOMPARE(window.size(), PxSize(9600, 7605));
+  QVERIFY(!window.isVisible());
+  QCOMPARE(window.palette().color(QPalette::Window), QColor(Qt::white));
+  QCOMPARE(window.findChild<QAction*>("mnuExit")->text(), QStringLiteral("E&xit"));
+  QCOMPARE(window.findChild<QAction*>("mnuPrint")->text(), QStringLiteral("&Print Strategy"));
+
+  struct Size {
+    const char* name;
+    int width, height;
+  };
+  const Size sizes[] = {
+      {"picHard", 4095, 2350},   {"picSoft", 4095, 1215},  {"picHdbl", 4095, 615},
+      {"picSDbl", 4095, 1215},   {"picSplit", 4095, 1960}, {"picHardTit", 4095, 495},
+      {"picSplTit", 4095, 495},  {"picHardPt", 495, 495},  {"picSplPt", 615, 495},
+      {"picHardCnt", 495, 2350}, {"picSplCnt", 615, 1960}, {"picSDblCnt", 495, 1215}};
+  for (const Size& s : sizes) {
+    PictureBox* box = Box(window, s.name);
+    QVERIFY2(box, s.name);
+    QCOMPARE(box->size(), PxSize(s.width, s.height));
+  }
+  // Every box lies inside the window, below the menu bar; the hard and pair groups on the
+  // left, the others on the right; the rules summary along the bottom.
+  window.show();
+  const QWidget* body = window.centralWidget();
+  for (PictureBox* box : window.findChildren<PictureBox*>()) {
+    QVERIFY2(body->rect().contains(box->geometry()), qPrintable(box->objectName()));
+  }
+  const int half = body->width() / 2;
+  QVERIFY(Box(window, "picHard")->geometry().right() < half);
+  QVERIFY(Box(window, "picSplit")->geometry().right() < half);
+  QVERIFY(Box(window, "picHard")->y() < Box(window, "picSplit")->y());
+  for (const char* right : {"picSoft", "picHdbl", "picSDbl"}) {
+    QVERIFY(Box(window, right)->x() > half);
+  }
+  QVERIFY(Box(window, "picSoft")->y() < Box(window, "picHdbl")->y());
+  QVERIFY(Box(window, "picHdbl")->y() < Box(window, "picSDbl")->y());
+  QVERIFY(Box(window, "picRules")->x() < Box(window, "picRule2")->x());
+  QCOMPARE(Box(window, "picRules")->y(), Box(window, "picRule2")->y());
+  QVERIFY(Box(window, "picRules")->y() > Box(window, "picSplit")->geometry().bottom());
+  QVERIFY(!Box(window, "picRules")->Bordered());
+  QVERIFY(!Box(window, "picRule2")->Bordered());
+}
+
+void TablesViewTest::placement_data() {
+  QTest::addColumn<int>("screenTwips");
+  QTest::addColumn<bool>("corner");
+  QTest::newRow("600 px screen") << 9000 - 15 << true;
+  QTest::newRow("just under") << 8999 << true;
+  QTest::newRow("exactly 9000") << 9000 << false;
+  QTest::newRow("1080 px screen") << 16200 << false;
+}
+
+void TablesViewTest::placement() {
+  QFETCH(int, screenTwips);
+  QFETCH(bool, corner);
+  const QPoint at = StrategyTablesWindow::TopLeftFor(screenTwips);
+  if (corner) {
+    QCOMPARE(at, QPoint(0, 0));
+  } else {
+    QVERIFY(at.x() > 0 && at.y() > 0);
+    QCOMPARE(at, StrategyTablesWindow::TopLeftFor(20000));
+  }
+}
+
+void TablesViewTest::exitRequestsTheTableAndStaysOpen() {
+  ViewsHarness h;
+  StrategyTablesWindow window(*h.app);
+  ProbTables record;
+  record.Tables.PairSplitStrategy[5][8] = 1.0f;
+  ShowRecord(*h.app, window, record);
+  QSignalSpy table(&window, &StrategyTablesWindow::tableRequested);
+  window.findChild<QAction*>("mnuExit")->trigger();
+  QCOMPARE(table.count(), 1);
+  QVERIFY(window.isVisible());
+  QVERIFY(IsPureGreen(CellColour(window, "picSplit", ColumnFromLeft(5), PairRowFromTop(8))));
+}
+
+void TablesViewTest::calcCancelWritesNothing() {
+  ViewsHarness h;
+  StrategyTablesWindow window(*h.app);
+  h.app->settings.rules().NumDecks = 3;
+  ProbTables before;
+  before.NumDecks = 5;
+  before.Tables.SoftStrategy[4][18] = 0.75f;
+  h.app->probTables = before;
+  h.app->engine.CardsLeft = 7;
+
+  MessageBoxes::AnswerNext(MsgAnswer::Cancel);
+  RunCalcBasicProb(nullptr, *h.app, window);
+
+  QCOMPARE(MessageBoxes::Asked().size(), std::size_t{1});
+  const MsgRecord& asked = MessageBoxes::Asked().front();
+  QCOMPARE(asked.text, kCalcText);
+  QCOMPARE(asked.title, kCalcTitle);
+  QVERIFY(asked.buttons == MsgButtons::OkCancel);
+  QVERIFY(asked.icon == MsgIcon::Question);
+  QVERIFY(!QFile::exists(h.File("BJprob.dat")));
+  QCOMPARE(h.app->probTables, before);
+  QVERIFY(!window.isVisible());
+  // The engine has a full shoe of the rules' decks, asked or not.
+  Composition full;
+  full.SetFullShoe(3);
+  QCOMPARE(h.app->engine.GetComposition(), full);
+}
+
+void TablesViewTest::calcOkWritesTheFileAndShowsTheTables() {
+  ViewsHarness h;
+  StrategyTablesWindow window(*h.app);
+  MessageBoxes::AnswerNext(MsgAnswer::Ok);
+  RunCalcBasicProb(nullptr, *h.app, window);
+
+  QCOMPARE(MessageBoxes::Asked().size(), std::size_t{1});
+  QFile file(h.File("BJprob.dat"));
+  QVERIFY(file.exists());
+  QCOMPARE(file.size(), qint64(3772));
+  QCOMPARE(ReadProbTables("BJprob.dat"), h.app->probTables);
+  QCOMPARE(h.app->probTables.NumDecks, int16_t{1});
+  QCOMPARE(h.app->probTables.HitSoft17, 'N');
+  QVERIFY(window.isVisible());
+  QCOMPARE(QApplication::overrideCursor(), nullptr);
+  QCOMPARE(h.app->workTables, h.app->probTables.Tables);
+  QCOMPARE(Box(window, "picRules")->Texts().first(), QStringLiteral("1 Deck(s)"));
+  // Hard 16 against a ten: draw.
+  QVERIFY(IsPureGreen(CellColour(window, "picHard", ColumnFromLeft(10), HardRow(16))));
+  Composition full;
+  full.SetFullShoe(1);
+  QCOMPARE(h.app->engine.GetComposition(), full);
+}
+
+void TablesViewTest::calcReportsAFailedWrite() {
+  ViewsHarness h;
+  // A folder where the file should be: no rename can replace it, as root or not.
+  QVERIFY(QDir(h.File(QString())).mkdir("BJprob.dat"));
+  StrategyTablesWindow window(*h.app);
+  MessageBoxes::AnswerNext(MsgAnswer::Ok);
+  MessageBoxes::AnswerNext(MsgAnswer::Ok);
+  RunCalcBasicProb(nullptr, *h.app, window);
+
+  QCOMPARE(MessageBoxes::Asked().size(), std::size_t{2});
+  const MsgRecord& report = MessageBoxes::Asked().back();
+  QVERIFY(report.icon == MsgIcon::Warning);
+  QVERIFY(report.buttons == MsgButtons::Ok);
+  QVERIFY2(report.text.contains(QLatin1String("could not be saved")), qPrintable(report.text));
+  QVERIFY2(report.text.contains(QLatin1String("\"BJprob.dat\"")), qPrintable(report.text));
+  QVERIFY2(report.text.contains(QLatin1String("directory"), Qt::CaseInsensitive),
+           qPrintable(report.text));
+  QVERIFY(QFileInfo(h.File("BJprob.dat")).isDir());
+  // The computed tables are in memory and on the screen all the same.
+  QVERIFY(window.isVisible());
+  QCOMPARE(h.app->probTables.NumDecks, int16_t{1});
+  QVERIFY(IsPureGreen(CellColour(window, "picSplit", ColumnFromLeft(10), PairRowFromTop(8))));
+  QVERIFY(IsWhite(CellColour(window, "picSplit", ColumnFromLeft(10), PairRowFromTop(10))));
+  QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+void TablesViewTest::oneDeckTablesMatchBasicStrategy_data() {
+  QTest::addColumn<QString>("grid");
+  QTest::addColumn<int>("row");
+  QTest::addColumn<QString>("pattern");  // 2 3 4 5 6 7 8 9 10 A
+
+  // The familiar one-deck chart (dealer stands on soft 17, double after split). '?' marks
+  // a cell where the computation, which values the draw/stand tables with only the up-card
+  // out and splits without resplitting, lands the other side of a near-zero difference.
+  QTest::newRow("hard 17") << "picHard" << HardRow(17) << "wwwwwwwwww";
+  QTest::newRow("hard 16") << "picHard" << HardRow(16) << "wwwwwGGGGG";
+  QTest::newRow("hard 13") << "picHard" << HardRow(13) << "wwwwwGGGGG";
+  QTest::newRow("hard 12") << "picHard" << HardRow(12) << "GGwwwGGGGG";
+  QTest::newRow("soft 19") << "picSoft" << SoftRow(19) << "wwwwwwwwww";
+  QTest::newRow("soft 18") << "picSoft" << SoftRow(18) << "wwwwwwwGGw";
+  QTest::newRow("soft 17") << "picSoft" << SoftRow(17) << "GGGGGGGGGG";
+  QTest::newRow("double 11") << "picHdbl" << HardDoubleRow(11) << "GGGGGGGGGG";
+  QTest::newRow("double 10") << "picHdbl" << HardDoubleRow(10) << "GGGGGGGGww";
+  QTest::newRow("double 9") << "picHdbl" << HardDoubleRow(9) << "GGGGGwwwww";
+  QTest::newRow("double A,7") << "picSDbl" << SoftDoubleRow(18) << "wGGGGwwwww";
+  QTest::newRow("double A,6") << "picSDbl" << SoftDoubleRow(17) << "GGGGGwwwww";
+  QTest::newRow("double A,5") << "picSDbl" << SoftDoubleRow(16) << "wwGGGwwwww";
+  QTest::newRow("double A,4") << "picSDbl" << SoftDoubleRow(15) << "wwGGGwwwww";
+  QTest::newRow("double A,3") << "picSDbl" << SoftDoubleRow(14) << "wwGGGwwwww";
+  QTest::newRow("double A,2") << "picSDbl" << SoftDoubleRow(13) << "ww?GGwwwww";
+  QTest::newRow("A,A") << "picSplit" << PairRowFromTop(1) << "GGGGGGGGGG";
+  QTest::newRow("10,10") << "picSplit" << PairRowFromTop(10) << "wwwwwwwwww";
+  QTest::newRow("9,9") << "picSplit" << PairRowFromTop(9) << "GGGGGwGGww";
+  QTest::newRow("8,8") << "picSplit" << PairRowFromTop(8) << "GGGGGGGGGG";
+  QTest::newRow("7,7") << "picSplit" << PairRowFromTop(7) << "GGGGGG?www";
+  QTest::newRow("6,6") << "picSplit" << PairRowFromTop(6) << "GGGGGGwwww";
+  QTest::newRow("5,5") << "picSplit" << PairRowFromTop(5) << "wwwwwwwwww";
+  QTest::newRow("4,4") << "picSplit" << PairRowFromTop(4) << "wwGGGwwwww";
+  QTest::newRow("3,3") << "picSplit" << PairRowFromTop(3) << "GGGGGG?www";
+  QTest::newRow("2,2") << "picSplit" << PairRowFromTop(2) << "GGGGGGwwww";
+}
+
+void TablesViewTest::oneDeckTablesMatchBasicStrategy() {
+  QFETCH(QString, grid);
+  QFETCH(int, row);
+  QFETCH(QString, pattern);
+
+  ViewsHarness h;
+  StrategyTablesWindow window(*h.app);
+  MessageBoxes::AnswerNext(MsgAnswer::Ok);
+  RunCalcBasicProb(nullptr, *h.app, window);
+  CheckRow(window, grid, row, pattern);
+  if (QTest::currentDataTag() == QLatin1String("hard 17")) {
+    bj::test::SaveScreenshot(window, QStringLiteral("strategy_one_deck"));
+  }
+}
+
+void TablesViewTest::eightDecksHitSoft17_data() {
+  QTest::addColumn<QString>("grid");
+  QTest::addColumn<int>("row");
+  QTest::addColumn<QString>("pattern");
+  QTest::newRow("hard 12") << "picHard" << HardRow(12) << "GGwwwGGGGG";
+  QTest::newRow("soft 18") << "picSoft" << SoftRow(18) << "wwwwwwwGGG";
+  QTest::newRow("double 11") << "picHdbl" << HardDoubleRow(11) << "GGGGGGGGGG";
+  QTest::newRow("double 9") << "picHdbl" << HardDoubleRow(9) << "wGGGGwwwww";
+  QTest::newRow("double A,7") << "picSDbl" << SoftDoubleRow(18) << "GGGGGwwwww";
+  QTest::newRow("double A,2") << "picSDbl" << SoftDoubleRow(13) << "wwwGGwwwww";
+  QTest::newRow("4,4") << "picSplit" << PairRowFromTop(4) << "wwwGGwwwww";
+  QTest::newRow("6,6") << "picSplit" << PairRowFromTop(6) << "GGGGGwwwww";
+}
+
+void TablesViewTest::eightDecksHitSoft17() {
+  QFETCH(QString, grid);
+  QFETCH(int, row);
+  QFETCH(QString, pattern);
+
+  ViewsHarness h;
+  h.app->settings.Apply(kGroupDecks, 7);
+  h.app->settings.Apply(kGroupStand, 1);
+  StrategyTablesWindow window(*h.app);
+  MessageBoxes::AnswerNext(MsgAnswer::Ok);
+  RunCalcBasicProb(nullptr, *h.app, window);
+  QCOMPARE(Box(window, "picRules")->Texts().mid(0, 3),
+           QStringList({"8 Deck(s)", "Dealer:", "  Hits Soft 17"}));
+  CheckRow(window, grid, row, pattern);
+  if (QTest::currentDataTag() == QLatin1String("hard 12")) {
+    bj::test::SaveScreenshot(window, QStringLiteral("strategy_eight_decks_h17"));
+  }
+}
+
+void TablesViewTest::printCancelDoesNothing() {
+  ViewsHarness h;
+  StrategyTablesWindow window(*h.app);
+  ShowRecord(*h.app, window, ProbTables{});
+  MessageBoxes::AnswerNext(MsgAnswer::Cancel);
+  bool dialogSeen = false;
+  QTimer::singleShot(0, [&dialogSeen] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      dialogSeen = true;
+      modal->close();
+    }
+  });
+  window.findChild<QAction*>("mnuPrint")->trigger();
+  QCOMPARE(MessageBoxes::Asked().size(), std::size_t{1});
+  const MsgRecord& asked = MessageBoxes::Asked().front();
+  QCOMPARE(asked.text, QStringLiteral("If you don't have a color printer, the green won't show.  "
+                                      "Do you want to continue?"));
+  QCOMPARE(asked.title, QStringLiteral("Printing Color"));
+  QVERIFY(asked.buttons == MsgButtons::OkCancel);
+  QVERIFY(asked.icon == MsgIcon::Question);
+  QTest::qWait(0);
+  QVERIFY(!dialogSeen);
+}
+
+void TablesViewTest::printOkOpensThePrintDialog() {
+  ViewsHarness h;
+  StrategyTablesWindow window(*h.app);
+  ShowRecord(*h.app, window, ProbTables{});
+  MessageBoxes::AnswerNext(MsgAnswer::Ok);
+  QString seen;
+  // Polls for the modal dialog; the timer dies with this test, whatever happens.
+  QTimer poll;
+  poll.setInterval(10);
+  connect(&poll, &QTimer::timeout, &poll, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return;
+    poll.stop();
+    seen = QString::fromLatin1(modal->metaObject()->className());
+    if (auto* dialog = qobject_cast<QPrintDialog*>(modal)) {
+      dialog->reject();
+    } else {
+      modal->close();
+    }
+  });
+  poll.start();
+  window.findChild<QAction*>("mnuPrint")->trigger();
+  QCOMPARE(seen, QStringLiteral("QPrintDialog"));
+  // Cancelled in the dialog: nothing more was asked.
+  QCOMPARE(MessageBoxes::Asked().size(), std::size_t{1});
+}
+
+void TablesViewTest::printsTheScreenToAPdf() {
+  ViewsHarness h;
+  StrategyTablesWindow window(*h.app);
+  MessageBoxes::AnswerNext(MsgAnswer::Ok);
+  RunCalcBasicProb(nullptr, *h.app, window);
+
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setPageOrientation(QPageLayout::Landscape);
+  const QString pdf = h.File("strategy.pdf");
+  printer.setOutputFileName(pdf);
+  QVERIFY(PrintStrategyImage(printer, window));
+
+  QFile file(pdf);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QCOMPARE(file.read(4), QByteArray("%PDF"));
+  QVERIFY2(file.size() > 20000, qPrintable(QString::number(file.size())));
+  const QString folder = qEnvironmentVariable("BJ_SCREENSHOT_DIR");
+  if (!folder.isEmpty()) {
+    QFile::remove(QDir(folder).filePath("strategy_print.pdf"));
+    QFile::copy(pdf, QDir(folder).filePath("strategy_print.pdf"));
+  }
+
+  // The image printed is the client area, with every box, three times as sharp.
+  const QImage image = StrategyImage(window, 3.0);
+  QCOMPARE(image.size(), window.centralWidget()->size() * 3);
+  PictureBox* split = Box(window, "picSplit");
+  const QPoint inBody = split->mapTo(window.centralWidget(), QPoint(split->width() / 20, 3)) * 3;
+  QVERIFY(IsPureGreen(image.pixelColor(inBody)));
+}
+
+QTEST_MAIN(TablesViewTest)
+#include "tables_view_test.moc"

@@ -1,0 +1,195 @@
+#include "whatif/WhatIfWindow.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+#include "engine/Format.h"
+#include "rules/RulesSummary.h"
+#include "widgets/AdvicePanel.h"
+#include "widgets/AppContext.h"
+#include "widgets/BusyCursor.h"
+#include "widgets/Fonts.h"
+#include "widgets/HelpTopics.h"
+#include "widgets/PictureBox.h"
+#include "widgets/Twips.h"
+
+namespace bj {
+
+namespace {
+
+constexpr int kDesignedLeft = 1440;
+constexpr int kDesignedTop = 1080;
+constexpr int kShortScreenLeft = 200;
+
+int ScreenHeightTwips() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? Twips(screen->geometry().height()) : kShortScreenTwips;
+}
+
+QString Whole(int value) { return QString::fromStdString(FormatNumber(value, "#0")); }
+QString Probability(float value) { return QString::fromStdString(FormatNumber(value, "#.0000")); }
+
+}  // namespace
+
+WhatIfWindow::WhatIfWindow(AppContext& app, QWidget* parent)
+    : QMainWindow(parent), app_(app), rules_(app.settings.rules()) {
+  setObjectName(QStringLiteral("frmWhat_If"));
+  setWindowTitle(QStringLiteral("What if?"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  // A fixed single border: no minimise or maximise, and the size cannot change.
+  setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                 Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setFont(SansFont(8.25, true));
+  QPalette white = palette();
+  white.setColor(QPalette::Window, Qt::white);
+  white.setColor(QPalette::WindowText, Qt::black);
+  setPalette(white);
+  setAutoFillBackground(true);
+
+  QAction* exit = menuBar()->addAction(QStringLiteral("E&xit"));
+  exit->setObjectName(QStringLiteral("mnuExit"));
+  connect(exit, &QAction::triggered, this, &QWidget::close);
+  AddHelpMenu(
+      menuBar(), HelpMenuOf::WhatIf,
+      {[this] { emit helpMenuOpened(); }, [this](int offset) { emit helpTopicRequested(offset); }});
+
+  auto* body = new QWidget(this);
+  body->setObjectName(QStringLiteral("frmWhat_IfBody"));
+  c_ = BuildWhatIfForm(body);
+  setCentralWidget(body);
+  setFixedSize(Px(kWhatIfBodyWidth), Px(kWhatIfBodyHeight) + menuBar()->sizeHint().height());
+
+  for (int i = 0; i < 10; ++i) {
+    connect(c_.optDealer[i], &QRadioButton::toggled, this, [this, i](bool on) {
+      if (on) ChooseDealer(i + 1);
+    });
+    connect(c_.optCard1[i], &QRadioButton::toggled, this, [this, i](bool on) {
+      if (on) ChooseFirst(i + 1);
+    });
+    connect(c_.optCard2[i], &QRadioButton::toggled, this, [this, i](bool on) {
+      if (on) ChooseSecond(i + 1);
+    });
+  }
+  connect(c_.cmdProb, &QPushButton::clicked, this, &WhatIfWindow::Probabilities);
+  connect(c_.cmdExit, &QPushButton::clicked, this, &QWidget::close);
+
+  // Load.
+  move(TopLeftFor(ScreenHeightTwips()));
+  app_.engine.SetFullShoe(rules_.NumDecks);
+  c_.optCard1[1]->click();
+  c_.optCard2[8]->click();
+  c_.optDealer[7]->click();
+  PrintRules();
+}
+
+QPoint WhatIfWindow::TopLeftFor(int screenHeightTwips) {
+  if (screenHeightTwips < kShortScreenTwips) return PxPoint(kShortScreenLeft, 0);
+  return PxPoint(kDesignedLeft, kDesignedTop);
+}
+
+void WhatIfWindow::closeEvent(QCloseEvent* event) {
+  // At the end of the program there is no casino options screen to go back to.
+  if (!QCoreApplication::closingDown()) emit casinoRequested();
+  event->accept();
+}
+
+void WhatIfWindow::ChooseDealer(int rank) {
+  upCard_ = rank;
+  app_.engine.UpCard = static_cast<int16_t>(rank);
+}
+
+void WhatIfWindow::ChooseFirst(int rank) {
+  firstCard_ = rank;
+  app_.engine.FirstCard = static_cast<int16_t>(rank);
+}
+
+void WhatIfWindow::ChooseSecond(int rank) {
+  secondCard_ = rank;
+  app_.engine.SecondCard = static_cast<int16_t>(rank);
+}
+
+void WhatIfWindow::PrintRules() {
+  PictureBox& box = *c_.picRules;
+  box.Clear();
+  for (const std::string& line : DealerSummaryLines(rules_))
+    box.Print(QString::fromStdString(line));
+  for (const std::string& line : DoubleSummaryLines(rules_))
+    box.Print(QString::fromStdString(line));
+  box.Print(QString());
+  box.Print(QStringLiteral("Note:  These rules can be"));
+  box.Print(QStringLiteral("changed by \"exiting\" back"));
+  box.Print(QStringLiteral("to Casino Options"));
+}
+
+void WhatIfWindow::Probabilities() {
+  Engine& e = app_.engine;
+  // The screen's own full shoe and rules: whatever else used the engine since is forgotten.
+  e.SetRules(rules_);
+  e.SetFullShoe(rules_.NumDecks);
+  e.UpCard = static_cast<int16_t>(upCard_);
+  e.FirstCard = static_cast<int16_t>(firstCard_);
+  e.SecondCard = static_cast<int16_t>(secondCard_);
+
+  auto take = [&e](int delta) {
+    e.RankCount[e.UpCard] = static_cast<int16_t>(e.RankCount[e.UpCard] - delta);
+    e.RankCount[e.FirstCard] = static_cast<int16_t>(e.RankCount[e.FirstCard] - delta);
+    e.RankCount[e.SecondCard] = static_cast<int16_t>(e.RankCount[e.SecondCard] - delta);
+    e.CardsLeft = static_cast<int16_t>(e.CardsLeft - 3 * delta);
+  };
+  take(1);
+
+  e.SoftAces = static_cast<int16_t>((e.FirstCard == 1 ? 1 : 0) + (e.SecondCard == 1 ? 1 : 0));
+  e.HitCard = 0;
+  e.PlayerTotal = static_cast<int16_t>(e.FirstCard + e.SecondCard);
+  // Aces count one here, so an ace and an eight may double under "9-10-11".
+  const int minTotal = rules_.DoubleMinTotal;
+  c_.cmdDblDwn->setEnabled(minTotal <= 7 || (e.PlayerTotal >= minTotal && e.PlayerTotal <= 11));
+
+  {
+    BusyCursor busy;
+    ShowAdvice(this, e);
+  }
+  take(-1);
+
+  c_.lblDealer_Shows->setText(QStringLiteral("Dealer shows a (%1)").arg(Whole(e.UpCard)));
+  c_.lblYou_Have->setText(
+      QStringLiteral("You have a (%1) and a (%2)").arg(Whole(e.FirstCard), Whole(e.SecondCard)));
+  PrintDealerTable();
+}
+
+void WhatIfWindow::PrintDealerTable() {
+  const Engine& e = app_.engine;
+  // Fixed columns: each value stands centred under its heading.
+  PictureBox& label = *c_.picLabel;
+  label.Clear();
+  label.SetScale(0, 0, kDealerScaleWidth, 1);
+  label.WriteCentred(DealerColumnCentre(0), QStringLiteral("Dealer"));
+  label.WriteCentred((DealerColumnCentre(1) + DealerColumnCentre(5)) / 2,
+                     QStringLiteral("Dealer's Total"));
+  label.EndLine();
+  label.WriteCentred(DealerColumnCentre(0), QStringLiteral("Shows"));
+  for (int total = 17; total <= 21; ++total) {
+    label.WriteCentred(DealerColumnCentre(total - 16), QString::number(total));
+  }
+  label.WriteCentred(DealerColumnCentre(6), QStringLiteral("Busts"));
+  label.EndLine();
+
+  PictureBox& values = *c_.picDealer_Prob;
+  values.Clear();
+  values.SetScale(0, 0, kDealerScaleWidth, 1);
+  values.WriteCentred(DealerColumnCentre(0), Whole(e.UpCard));
+  for (int total = 17; total <= 21; ++total) {
+    values.WriteCentred(DealerColumnCentre(total - 16), Probability(e.DealerProb[total]));
+  }
+  values.WriteCentred(DealerColumnCentre(6), Probability(e.DealerBust));
+}
+
+}  // namespace bj
