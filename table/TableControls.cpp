@@ -1,0 +1,292 @@
+#include "table/TableControls.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QWidget>
+
+#include "table/ShoeGauge.h"
+#include "widgets/CardArt.h"
+#include "widgets/ClickableImage.h"
+#include "widgets/Fonts.h"
+#include "widgets/Twips.h"
+
+namespace bj {
+
+namespace {
+
+const QColor kDarkBlue(0, 0, 128);
+const QColor kMessageInk(255, 255, 0);
+
+QString Indexed(const char* name, int i) {
+  return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i);
+}
+
+void Place(QWidget* w, int left, int top, int width, int height) {
+  w->setGeometry(PxRect(left, top, width, height));
+}
+
+ClickableImage* Image(QWidget* parent, const QString& name, TwipPoint at, int width, int height) {
+  auto* image = new ClickableImage(parent);
+  image->setObjectName(name);
+  image->ResizeTwips(width, height);
+  image->MoveTwips(at.left, at.top);
+  return image;
+}
+
+QLabel* Label(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
+              int height) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QLatin1String(name));
+  Place(label, left, top, width, height);
+  return label;
+}
+
+void SetInk(QWidget* w, const QColor& ink) {
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::WindowText, ink);
+  pal.setColor(QPalette::Text, ink);
+  w->setPalette(pal);
+}
+
+void SetFill(QWidget* w, const QColor& background, const QColor& ink) {
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Window, background);
+  pal.setColor(QPalette::WindowText, ink);
+  w->setPalette(pal);
+  w->setAutoFillBackground(true);
+}
+
+// White or yellow writing stays readable where it lies over a card.
+void Shadow(QWidget* w) {
+  auto* effect = new QGraphicsDropShadowEffect(w);
+  effect->setOffset(1, 1);
+  effect->setBlurRadius(2);
+  effect->setColor(QColor(0, 0, 0, 220));
+  w->setGraphicsEffect(effect);
+}
+
+// A transparent label that sizes itself to its text.
+QLabel* TableText(QWidget* parent, const char* name, const QString& text, TwipPoint at,
+                  const QColor& ink) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QLatin1String(name));
+  SetInk(label, ink);
+  Shadow(label);
+  label->move(PxPoint(at.left, at.top));
+  label->adjustSize();
+  return label;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const char* caption, int left, int top,
+                    int width = 1140) {
+  auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+  button->setObjectName(QLatin1String(name));
+  Place(button, left, top, width, 375);
+  button->setEnabled(false);
+  return button;
+}
+
+QTimer* Timer(QWidget* owner, const char* name, int ms) {
+  auto* timer = new QTimer(owner);
+  timer->setObjectName(QLatin1String(name));
+  timer->setInterval(ms);
+  return timer;
+}
+
+QLabel* ValueLabel(QWidget* parent, const char* name, int left) {
+  QLabel* label = Label(parent, name, QString(), left, 2040, 810, 480);
+  label->setFrameShape(QFrame::Box);
+  label->setWordWrap(true);
+  label->setAlignment(Qt::AlignCenter);
+  label->setAutoFillBackground(true);
+  label->hide();
+  return label;
+}
+
+void BuildCountsAndAdvice(QWidget* t, TableControls& c) {
+  c.picTherm = new ShoeGauge(t);
+  c.picTherm->setObjectName(QStringLiteral("picTherm"));
+  Place(c.picTherm, 6840, 120, 255, 1455);
+
+  c.Label1 = Label(t, "Label1", QStringLiteral("Running   Count"), 7170, 300, 810, 480);
+  c.Label2 = Label(t, "Label2", QStringLiteral("   True       Count"), 7170, 900, 810, 480);
+  for (QLabel* l : {c.Label1, c.Label2}) {
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignCenter);
+    SetInk(l, Qt::white);
+  }
+  c.lblRunCnt = Label(t, "lblRunCnt", QStringLiteral("  0"), 8040, 360, 660, 375);
+  c.lblTrueCnt = Label(t, "lblTrueCnt", QStringLiteral("  0"), 8040, 960, 660, 375);
+  for (QLabel* l : {c.lblRunCnt, c.lblTrueCnt}) {
+    l->setFont(SansFont(12, true));
+    l->setFrameShape(QFrame::Box);
+    SetFill(l, Qt::white, Qt::black);
+  }
+
+  c.lblWon_Total =
+      TableText(t, "lblWon_Total", QStringLiteral("Total Won"), {7200, 3960}, Qt::white);
+
+  c.lblStrat = Label(t, "lblStrat", QStringLiteral("Strategy/Advantage"), 5280, 1680, 3450, 240);
+  c.lblStrat->setAlignment(Qt::AlignCenter);
+  SetFill(c.lblStrat, kDarkBlue, Qt::white);
+  c.lblWhite = Label(t, "lblWhite", QString(), 5280, 1920, 3450, 675);
+  c.lblWhite->setFrameShape(QFrame::Box);
+  SetFill(c.lblWhite, Qt::white, Qt::black);
+  c.lblStrat->hide();
+  c.lblWhite->hide();
+  c.lblSplit = ValueLabel(t, "lblSplit", 5340);
+  c.lblStand = ValueLabel(t, "lblStand", 6180);
+  c.lblDraw = ValueLabel(t, "lblDraw", 7020);
+  c.lblDbl = ValueLabel(t, "lblDbl", 7860);
+}
+
+void BuildChips(QWidget* t, TableControls& c, qreal dpr) {
+  const QSize chipPx = PxSize(kChipSize, kChipSize);
+  for (int i = 0; i < 4; ++i) {
+    const int value = kChipValues[i];
+    const QPixmap chip = art::Chip(value, chipPx, dpr);
+    c.rackChips[i] = Image(t, QStringLiteral("imgChip%1_1").arg(value), kRackChipPlaces[i],
+                           kChipSize, kChipSize);
+    c.rackChips[i]->SetPicture(chip, art::ChipName(value));
+    c.playerChips[i] = Image(t, QStringLiteral("imgChip%1_0").arg(value), kPlayerChipPlaces[i],
+                             kChipSize, kChipSize);
+    // Clickable first: a screen reader takes the control's role from its first look at it.
+    c.playerChips[i]->SetClickable(true);
+    c.playerChips[i]->SetPicture(chip, art::ChipName(value));
+    c.playerChips[i]->setEnabled(false);
+  }
+}
+
+void BuildCards(QWidget* t, TableControls& c, qreal dpr) {
+  const QSize cardPx = PxSize(kCardWidth, kCardHeight);
+  c.imgCrdBck[1] = Image(t, QStringLiteral("imgCrdBck_1"), kShoePlace, kCardWidth, kCardHeight);
+  c.imgCrdBck[1]->SetPicture(art::CardBack(cardPx, dpr), QStringLiteral("Shoe"));
+  // Before the first shuffle the 52 faces lie fanned across the table, rising to the middle.
+  for (int i = 0; i < 52; ++i) {
+    const int rise = 60 * (i <= 25 ? i : 51 - i);
+    c.imgCard[i] =
+        Image(t, Indexed("imgCard", i), {120 + 120 * i, 2400 - rise}, kCardWidth, kCardHeight);
+    c.imgCard[i]->SetPicture(art::CardFace(i, cardPx, dpr), art::CardName(i));
+  }
+  for (int i = 0; i < kCardPlaces; ++i) {
+    c.cards[i] = Image(t, Indexed("cards", i), kShoePlace, kCardWidth, kCardHeight);
+    c.cards[i]->hide();
+  }
+  // Above every card place, so that it covers the face-down card.
+  c.imgCrdBck[0] = Image(t, QStringLiteral("imgCrdBck_0"), kShoePlace, kCardWidth, kCardHeight);
+  c.imgCrdBck[0]->SetPicture(art::CardBack(cardPx, dpr), art::CardBackName());
+  c.imgCrdBck[0]->hide();
+}
+
+void BuildMovingChips(QWidget* t, TableControls& c, qreal dpr) {
+  const QSize chipPx = PxSize(kChipSize, kChipSize);
+  for (int i = 0; i < 5; ++i) {
+    c.imgChip[i] = Image(t, Indexed("imgChip", i), kRackChipPlaces[0], kChipSize, kChipSize);
+    c.imgChip[i]->SetPicture(art::Chip(5, chipPx, dpr), art::ChipName(5));
+    if (i < 4) c.imgChip[i]->hide();
+  }
+  c.imgChip_Half = Image(t, QStringLiteral("imgChip_Half"), kHalfChipRest, kChipSize, kChipSize);
+  c.imgChip_Half->SetPicture(art::HalfChip(chipPx, dpr), art::HalfChipName());
+  c.imgChip_Half->hide();
+}
+
+void BuildInsuranceBox(QWidget* t, TableControls& c) {
+  c.lblIns = Label(t, "lblIns", QStringLiteral(" Insurance?"), 120, 3600, 1200, 195);
+  SetFill(c.lblIns, kDarkBlue, Qt::white);
+  c.lblIns2 = Label(t, "lblIns2", QString(), 120, 3795, 1200, 600);
+  c.lblIns2->setFrameShape(QFrame::Box);
+  SetFill(c.lblIns2, QColor(224, 224, 224), Qt::black);
+  c.optIns_yes = new QRadioButton(QStringLiteral("Yes"), t);
+  c.optIns_yes->setObjectName(QStringLiteral("optIns_yes"));
+  Place(c.optIns_yes, 240, 3840, 900, 240);
+  c.optIns_No = new QRadioButton(QStringLiteral("No"), t);
+  c.optIns_No->setObjectName(QStringLiteral("optIns_No"));
+  Place(c.optIns_No, 240, 4080, 900, 240);
+  for (QWidget* w : {static_cast<QWidget*>(c.lblIns), static_cast<QWidget*>(c.lblIns2),
+                     static_cast<QWidget*>(c.optIns_yes), static_cast<QWidget*>(c.optIns_No)}) {
+    w->hide();
+  }
+}
+
+void BuildPointers(QWidget* t, TableControls& c, qreal dpr) {
+  const QPixmap left = art::Pointer(PxSize(kPointerWidth, kPointerHeight), dpr);
+  // The chips lie to the right of their pointer: the hand points that way.
+  QPixmap right = left.transformed(QTransform::fromScale(-1, 1));
+  right.setDevicePixelRatio(left.devicePixelRatio());
+  c.imgPoint2 = Image(t, QStringLiteral("imgPoint2"), {3480, 5760}, kPointerWidth, kPointerHeight);
+  c.imgPoint2->SetPicture(left, QStringLiteral("Pointer to Shuffle"));
+  c.imgPoint04 =
+      Image(t, QStringLiteral("imgPoint04"), {6120, 5760}, kPointerWidth, kPointerHeight);
+  c.imgPoint04->SetPicture(right, QStringLiteral("Pointer to the chips"));
+  c.imgPoint04->hide();
+  c.imgPoint02 =
+      Image(t, QStringLiteral("imgPoint02"), {1320, 3600}, kPointerWidth, kPointerHeight);
+  c.imgPoint02->SetPicture(left, QStringLiteral("Pointer to the insurance question"));
+  c.imgPoint02->hide();
+}
+
+void BuildHandLabels(QWidget* t, TableControls& c) {
+  c.lblPlayer_Tot = TableText(t, "lblPlayer_Tot", QString(), {2400, 3480}, Qt::white);
+  // Under the gap between the dealer's first two cards: the dealer's fan grows the other way.
+  c.lblDealer_Tot = TableText(t, "lblDealer_Tot", QString(), {3600, 1600}, Qt::white);
+  c.lblSplit_Left =
+      TableText(t, "lblSplit_Left", QStringLiteral("Split Left"), {120, 3720}, Qt::white);
+  c.lblSplit_Right =
+      TableText(t, "lblSplit_Right", QStringLiteral("Split Right"), {5880, 3720}, Qt::white);
+  c.lblPlayer_msg = TableText(t, "lblPlayer_msg", QString(), {3120, 3240}, kMessageInk);
+  c.lblDealer_Msg = TableText(t, "lblDealer_Msg", QString(), {3240, 1920}, kMessageInk);
+  for (QLabel* l : {c.lblPlayer_Tot, c.lblDealer_Tot, c.lblSplit_Left, c.lblSplit_Right,
+                    c.lblPlayer_msg, c.lblDealer_Msg}) {
+    l->hide();
+  }
+  c.lblDirect = new QLabel(QStringLiteral("Click on Shuffle to begin"), t);
+  c.lblDirect->setObjectName(QStringLiteral("lblDirect"));
+  SetFill(c.lblDirect, kDarkBlue, Qt::white);
+  c.lblDirect->setMargin(2);
+  c.lblDirect->move(PxPoint(3960, 5880));
+  c.lblDirect->adjustSize();
+}
+
+void BuildButtons(QWidget* t, TableControls& c) {
+  c.cmdStand = Button(t, "cmdStand", "Stand", 960, 5280);
+  c.cmdHit = Button(t, "cmdHit", "Draw", 2160, 5280);
+  c.cmdDblDwn = Button(t, "cmdDblDwn", "Double Down", 3360, 5280, 1440);
+  c.cmdSurrend = Button(t, "cmdSurrend", "Surrender", 960, 4440);
+  c.cmdSplit = Button(t, "cmdSplit", "Split", 960, 4860);
+  c.cmdShuffle = Button(t, "cmdShuffle", "Shuffle", 2160, 5760);
+  c.cmdExit = Button(t, "cmdExit", "exit", 960, 5760);
+  c.cmdSplit->hide();
+  c.cmdSurrend->hide();
+  c.cmdShuffle->setEnabled(true);
+  c.cmdExit->setEnabled(true);
+}
+
+}  // namespace
+
+TableControls BuildTableControls(QWidget* table, QWidget* timerOwner) {
+  TableControls c;
+  const qreal dpr = table->devicePixelRatioF();
+  // Creation order is stacking order: the panel under the cards, the chips over them, the
+  // writing over both, and the buttons on top.
+  BuildCountsAndAdvice(table, c);
+  BuildChips(table, c, dpr);
+  BuildCards(table, c, dpr);
+  BuildMovingChips(table, c, dpr);
+  BuildInsuranceBox(table, c);
+  BuildPointers(table, c, dpr);
+  BuildHandLabels(table, c);
+  BuildButtons(table, c);
+
+  c.TimerShuf = Timer(timerOwner, "TimerShuf", 500);
+  c.TimerBet = Timer(timerOwner, "TimerBet", 500);
+  c.TimerIns = Timer(timerOwner, "TimerIns", 500);
+  c.TimerP = Timer(timerOwner, "TimerP", 600);
+  c.TimerD = Timer(timerOwner, "TimerD", 600);
+  return c;
+}
+
+}  // namespace bj

@@ -1,0 +1,195 @@
+// The table's waits: the window closed or destroyed while a round waits, and waits that leave
+// the processor idle.
+#include <sys/resource.h>
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+#include "support/TableHarness.h"
+#include "table/TableWindow.h"
+#include "widgets/AppContext.h"
+#include "widgets/ClickableImage.h"
+#include "widgets/Clock.h"
+#include "widgets/MessageBox.h"
+
+using namespace bj;
+using namespace bj::test;
+
+namespace {
+
+double CpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec +
+         usage.ru_stime.tv_usec / 1e6;
+}
+
+// Calls `act` from the event loop the first time `when` holds.
+class Watch : public QObject {
+ public:
+  Watch(std::function<bool()> when, std::function<void()> act)
+      : when_(std::move(when)), act_(std::move(act)) {
+    timer_.setInterval(0);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+      if (done_ || !when_()) return;
+      done_ = true;
+      timer_.stop();
+      act_();
+    });
+    timer_.start();
+  }
+  bool done() const { return done_; }
+
+ private:
+  QTimer timer_;
+  std::function<bool()> when_;
+  std::function<void()> act_;
+  bool done_ = false;
+};
+
+}  // namespace
+
+class TableWaitsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void destroyedDuringTheInsuranceQuestion();
+  void destroyedDuringAPause();
+  void destroyedDuringAGlide_data();
+  void destroyedDuringAGlide();
+  void destroyedDuringTheReshuffleSpread();
+  void closedDuringTheInsuranceQuestion();
+  void waitsLeaveTheProcessorIdle();
+};
+
+void TableWaitsTest::destroyedDuringTheInsuranceQuestion() {
+  TableHarness h;
+  h.Shuffle();
+  h.Stack({10, 7, 9, 1});
+  int dealt = -1;
+  QObject::connect(&h.window(), &TableWindow::insuranceQuestionOpened, &h.window(), [&] {
+    QTimer::singleShot(0, [&] {
+      dealt = h.window().shoe().CardsDealt;
+      h.DestroyWindow();
+    });
+  });
+  h.Bet(10);
+  QVERIFY(!h.HasWindow());
+  QCOMPARE(dealt, 4);
+}
+
+void TableWaitsTest::destroyedDuringAPause() {
+  TableHarness h;
+  h.Apply(9, 1);
+  h.Shuffle();
+  h.Stack({10, 10, 6, 9});
+  h.Bet(25);
+  auto* message = h.Find<QLabel>("lblPlayer_msg");
+  // The surrender pauses a second once its message shows.
+  bool counted = false;
+  Watch watch([message] { return message->text() == "SURRENDER"; },
+              [&] {
+                // The face-down card has been turned: the round stands in its pause.
+                counted = !h.window().state().HoleCovered;
+                h.DestroyWindow();
+              });
+  h.Click("cmdSurrend");
+  QVERIFY(watch.done());
+  QVERIFY(counted);
+  QVERIFY(!h.HasWindow());
+}
+
+void TableWaitsTest::destroyedDuringAGlide_data() {
+  QTest::addColumn<QString>("click");
+  QTest::addColumn<int>("dealt");
+  QTest::newRow("bet chip") << "" << 0;
+  QTest::newRow("draw") << "cmdHit" << 5;
+  QTest::newRow("dealer's play") << "cmdStand" << 5;
+}
+
+void TableWaitsTest::destroyedDuringAGlide() {
+  QFETCH(QString, click);
+  QFETCH(int, dealt);
+  TableHarness h;
+  h.app().settings.rules().AnimSteps = 5;
+  h.Shuffle();
+  h.Stack({10, 10, 3, 6, 2, 10});
+  int dealtThen = -1;
+  auto destroy = [&] {
+    dealtThen = h.window().shoe().CardsDealt;
+    h.DestroyWindow();
+  };
+  if (click.isEmpty()) {
+    QTimer::singleShot(0, destroy);
+    QTest::mouseClick(h.Widget("imgChip10_0"), Qt::LeftButton);
+  } else {
+    h.Bet(10);
+    QTimer::singleShot(0, destroy);
+    // The click comes through the button's signal: the button goes with the window.
+    emit h.Find<QAbstractButton>(click)->clicked();
+  }
+  QVERIFY(!h.HasWindow());
+  QCOMPARE(dealtThen, dealt);
+}
+
+void TableWaitsTest::destroyedDuringTheReshuffleSpread() {
+  TableHarness h;
+  h.Shuffle();
+  for (int i = 0; i < 33; ++i) h.window().shoe().DealCard();
+  h.Stack({10, 10, 10, 7});
+  h.Bet(10);
+  Watch watch([&h] { return h.HasWindow() && h.Shown("imgCard_40"); }, [&h] { h.DestroyWindow(); });
+  MessageBoxes::AnswerNext(MsgAnswer::Ok);
+  emit h.Find<QAbstractButton>("cmdStand")->clicked();
+  QVERIFY(watch.done());
+  QVERIFY(!h.HasWindow());
+}
+
+void TableWaitsTest::closedDuringTheInsuranceQuestion() {
+  TableHarness h;
+  h.Shuffle();
+  h.Stack({10, 7, 9, 1});
+  QSignalSpy casino(&h.window(), &TableWindow::casinoRequested);
+  bool closed = false;
+  QObject::connect(&h.window(), &TableWindow::insuranceQuestionOpened, &h.window(),
+                   [&] { QTimer::singleShot(0, [&] { closed = !h.window().close(); }); });
+  h.Bet(10);
+  QVERIFY(closed);
+  QCOMPARE(casino.count(), 1);
+  QVERIFY(h.window().isHidden());
+  // The unanswered question ran out while the window was away; the round waits for the player.
+  QVERIFY(h.Find<QAbstractButton>("optIns_No")->isChecked());
+  h.window().show();
+  QVERIFY(h.Live("cmdStand"));
+  h.Click("cmdStand");
+  QCOMPARE(h.Text("lblWon_Total"), "Total Won $10.00");
+}
+
+void TableWaitsTest::waitsLeaveTheProcessorIdle() {
+  TableHarness h(std::make_unique<SystemClock>());
+  h.Shuffle();
+  h.Stack({10, 7, 9, 1});
+  double cpuAtOpen = 0;
+  double cpuAtAnswer = 0;
+  QElapsedTimer wall;
+  qint64 waited = 0;
+  QObject::connect(&h.window(), &TableWindow::insuranceQuestionOpened, &h.window(), [&] {
+    cpuAtOpen = CpuSeconds();
+    wall.start();
+    QTimer::singleShot(1000, [&] {
+      waited = wall.elapsed();
+      cpuAtAnswer = CpuSeconds();
+      QTest::mouseClick(h.Widget("optIns_No"), Qt::LeftButton);
+    });
+  });
+  h.Bet(10);
+  QVERIFY(waited >= 1000);
+  QVERIFY2(cpuAtAnswer - cpuAtOpen < 0.3, qPrintable(QString::number(cpuAtAnswer - cpuAtOpen)));
+  QVERIFY(h.Live("cmdStand"));
+}
+
+QTEST_MAIN(TableWaitsTest)
+#include "table_waits_test.moc"
