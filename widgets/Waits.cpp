@@ -21,7 +21,8 @@ void Waiter::Sleep(int ms, bool allowInput) {
   QEventLoop loop;
   loop_ = &loop;
   QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-  loop.exec(flags);
+  // A nested loop refuses to run once the program is ending; the waits end with it.
+  if (loop.exec(flags) < 0) cancelled_ = true;
   loop_ = nullptr;
 }
 

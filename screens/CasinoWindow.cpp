@@ -1,0 +1,127 @@
+#include "screens/CasinoWindow.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "engine/ProbTables.h"
+#include "rules/Settings.h"
+#include "screens/ScreenPlace.h"
+#include "widgets/AppContext.h"
+#include "widgets/Fonts.h"
+#include "widgets/HelpTopics.h"
+#include "widgets/MessageBox.h"
+#include "widgets/Twips.h"
+
+namespace bj {
+
+namespace {
+
+constexpr int kDesignedLeft = 1110;
+constexpr int kDesignedTop = 1710;
+constexpr int kWidth = 7665;
+constexpr int kHeight = 6465;
+
+}  // namespace
+
+CasinoWindow::CasinoWindow(AppContext& app, QWidget* parent) : QMainWindow(parent), app_(app) {
+  setObjectName(QStringLiteral("frmCasino"));
+  setWindowTitle(QStringLiteral("Casino Options"));
+
+  QAction* exit = menuBar()->addAction(QStringLiteral("E&xit"));
+  exit->setObjectName(QStringLiteral("mnuExit"));
+  connect(exit, &QAction::triggered, this, [this] { Exit(); });
+  AddHelpMenu(
+      menuBar(), HelpMenuOf::Casino,
+      {[this] { emit helpMenuOpened(); }, [this](int offset) { emit helpTopicRequested(offset); }});
+
+  auto* body = new QWidget(this);
+  body->setObjectName(QStringLiteral("casinoBody"));
+  QPalette white = body->palette();
+  white.setColor(QPalette::Window, QColor(255, 255, 255));
+  body->setPalette(white);
+  body->setAutoFillBackground(true);
+  body->setFont(SansFont(8.25, true));
+  controls_ = BuildCasinoControls(body);
+  setCentralWidget(body);
+
+  for (int group = 1; group <= kGroupCount; ++group) {
+    for (int index = 0; index < OptionCount(group); ++index) {
+      connect(controls_.options[group][index], &QRadioButton::clicked, this,
+              [this, group, index] { ApplyOption(group, index); });
+    }
+  }
+  connect(controls_.cmdPlay, &QPushButton::clicked, this, &CasinoWindow::Play);
+  connect(controls_.Command1, &QPushButton::clicked, this, &CasinoWindow::whatIfRequested);
+  connect(controls_.cmdProb, &QPushButton::clicked, this, &CasinoWindow::calcBasicProbRequested);
+  connect(controls_.cmdCancel, &QPushButton::clicked, this, [this] { Exit(); });
+
+  // The designed size, unless the platform's fonts need more room to show every caption.
+  const QSize designed = PxSize(kWidth, kHeight);
+  resize(designed.expandedTo(minimumSizeHint()));
+}
+
+QPoint CasinoWindow::TopLeftFor(int screenHeightTwips) {
+  return PlaceOnScreen(kDesignedLeft, kDesignedTop, screenHeightTwips);
+}
+
+void CasinoWindow::Load() {
+  move(TopLeftFor(ScreenHeightTwips()));
+  const FileWriteResult result = app_.settings.Load();
+  const SettingsRecord& record = app_.settings.record();
+  for (int group = 1; group <= kGroupCount; ++group) {
+    OptionButton(group, record.OptionIndex[group])->setChecked(true);
+  }
+  emit surrenderOfferedChanged(app_.settings.rules().LateSurrender);
+  if (!result.ok) ReportWriteFailure(result);
+}
+
+void CasinoWindow::ApplyOption(int group, int index) {
+  QRadioButton* option = OptionButton(group, index);
+  if (option == nullptr) return;
+  const FileWriteResult result = app_.settings.Apply(group, index);
+  option->setChecked(true);
+  if (group == kGroupSurrender) emit surrenderOfferedChanged(app_.settings.rules().LateSurrender);
+  if (!result.ok) ReportWriteFailure(result);
+}
+
+void CasinoWindow::Play() {
+  // Read at every Play, so tables computed since the last one are used.
+  app_.probTables = ReadProbTables(kProbFileName);
+  emit tableRequested();
+}
+
+void CasinoWindow::Exit(QWidget* askFrom) {
+  const MsgAnswer answer = MessageBoxes::Ask(
+      askFrom != nullptr ? askFrom : this, QStringLiteral("Do you want to exit Blackjack?"),
+      QStringLiteral("Exit Blackjack"), MsgButtons::YesNo, MsgIcon::None);
+  if (answer == MsgAnswer::Yes) {
+    emit endProgramRequested();
+  } else {
+    Play();
+  }
+}
+
+QRadioButton* CasinoWindow::OptionButton(int group, int index) const {
+  if (group < 1 || group > kGroupCount || index < 0 || index >= OptionCount(group)) return nullptr;
+  return controls_.options[group][index];
+}
+
+void CasinoWindow::closeEvent(QCloseEvent* event) {
+  // The hub stays until the program ends: closing it is the Exit command.
+  event->ignore();
+  Exit();
+}
+
+void CasinoWindow::ReportWriteFailure(const FileWriteResult& result) {
+  MessageBoxes::Ask(this,
+                    QStringLiteral("The casino options could not be saved: %1\n\n"
+                                   "The options you chose stay in force until you end Blackjack.")
+                        .arg(QString::fromStdString(result.error)),
+                    QStringLiteral("Casino Options"), MsgButtons::Ok, MsgIcon::Warning);
+}
+
+}  // namespace bj

@@ -1,0 +1,152 @@
+#include "screens/Navigator.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QThread>
+#include <QTimer>
+
+#include "screens/CasinoWindow.h"
+#include "screens/HelpWindow.h"
+#include "screens/WelcomeWindow.h"
+#include "table/TableWindow.h"
+#include "tables_view/StrategyTablesMenu.h"
+#include "tables_view/StrategyTablesWindow.h"
+#include "whatif/WhatIfWindow.h"
+#include "widgets/AppContext.h"
+
+namespace bj {
+
+namespace {
+
+void ShowInFront(QWidget* window) {
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+}  // namespace
+
+Navigator::Navigator(AppContext& app, QObject* parent) : QObject(parent), app_(app) {}
+
+Navigator::~Navigator() {
+  // Nothing may be shown again while the screens go.
+  ending_ = true;
+  delete whatIf_.data();
+}
+
+void Navigator::Start() {
+  welcome_ = std::make_unique<WelcomeWindow>();
+  connect(welcome_.get(), &WelcomeWindow::casinoRequested, this, &Navigator::ShowCasino);
+  connect(welcome_.get(), &WelcomeWindow::endProgramRequested, this, &Navigator::EndProgram);
+  connect(welcome_.get(), &WelcomeWindow::exitQuestionRequested, this,
+          [this] { casino_->Exit(welcome_.get()); });
+
+  casino_ = std::make_unique<CasinoWindow>(app_);
+  connect(casino_.get(), &CasinoWindow::surrenderOfferedChanged, this,
+          &Navigator::SetSurrenderOffered);
+  connect(casino_.get(), &CasinoWindow::tableRequested, this, &Navigator::ShowTable);
+  connect(casino_.get(), &CasinoWindow::whatIfRequested, this, &Navigator::OpenWhatIf);
+  connect(casino_.get(), &CasinoWindow::calcBasicProbRequested, this, &Navigator::CalcBasicProb);
+  connect(casino_.get(), &CasinoWindow::endProgramRequested, this, &Navigator::EndProgram);
+  ConnectHelp(casino_.get());
+  // Applying the stored surrender option creates the table, hidden, with every rule set.
+  casino_->Load();
+  EnsureTable();
+
+  welcome_->show();
+}
+
+WhatIfWindow* Navigator::WhatIf() const { return whatIf_.data(); }
+
+void Navigator::ShowCasino() {
+  if (ending_ || !casino_) return;
+  ShowInFront(casino_.get());
+}
+
+void Navigator::ShowTable() {
+  if (ending_) return;
+  ShowInFront(&EnsureTable());
+}
+
+void Navigator::OpenWhatIf() {
+  if (ending_) return;
+  if (whatIf_) {
+    ShowInFront(whatIf_.data());
+    return;
+  }
+  auto* whatIf = new WhatIfWindow(app_);
+  whatIf->setAttribute(Qt::WA_DeleteOnClose);
+  connect(whatIf, &WhatIfWindow::casinoRequested, this, &Navigator::ShowCasino);
+  ConnectHelp(whatIf);
+  whatIf_ = whatIf;
+  ShowInFront(whatIf);
+}
+
+void Navigator::ShowStoredTables() {
+  if (ending_) return;
+  StrategyTablesWindow& window = EnsureStrategyTables();
+  ShowStoredStrategyTables(app_, window);
+  ShowInFront(&window);
+}
+
+void Navigator::CalcBasicProb() {
+  if (ending_) return;
+  RunCalcBasicProb(casino_.get(), app_, EnsureStrategyTables());
+}
+
+void Navigator::EndProgram() {
+  if (ending_) return;
+  ending_ = true;
+  emit programEnding();
+  // Gone from the screen at once, even while a wait somewhere still has to return.
+  if (whatIf_) whatIf_->hide();
+  if (HelpWindow* help = help_.Window()) help->hide();
+  for (QWidget* window : std::initializer_list<QWidget*>{strategy_.get(), table_.get(),
+                                                         casino_.get(), welcome_.get()}) {
+    if (window != nullptr) window->hide();
+  }
+  // Straight out of every event loop: closing the windows one by one would ask the exit
+  // question again and could be refused. Before the first loop runs there is none to leave.
+  if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
+}
+
+bool Navigator::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Close && strategy_ && watched == strategy_.get()) {
+    // Closed from its frame: back to the table, as its Exit does, once the close is done.
+    QTimer::singleShot(0, this, [this] {
+      if (!ending_ && strategy_ && !strategy_->isVisible()) ShowTable();
+    });
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+TableWindow& Navigator::EnsureTable() {
+  if (!table_) {
+    table_ = std::make_unique<TableWindow>(app_);
+    connect(table_.get(), &TableWindow::casinoRequested, this, &Navigator::ShowCasino);
+    connect(table_.get(), &TableWindow::strategyTablesRequested, this,
+            &Navigator::ShowStoredTables);
+    ConnectHelp(table_.get());
+  }
+  return *table_;
+}
+
+StrategyTablesWindow& Navigator::EnsureStrategyTables() {
+  if (!strategy_) {
+    strategy_ = std::make_unique<StrategyTablesWindow>(app_);
+    connect(strategy_.get(), &StrategyTablesWindow::tableRequested, this, &Navigator::ShowTable);
+    strategy_->installEventFilter(this);
+  }
+  return *strategy_;
+}
+
+void Navigator::SetSurrenderOffered(bool offered) { EnsureTable().SetSurrenderOffered(offered); }
+
+template <typename Screen>
+void Navigator::ConnectHelp(Screen* screen) {
+  connect(screen, &Screen::helpMenuOpened, this, [this] { help_.LoadHelpText(); });
+  connect(screen, &Screen::helpTopicRequested, this,
+          [this](int offset) { help_.ShowTopic(offset); });
+}
+
+}  // namespace bj

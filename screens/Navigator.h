@@ -1,0 +1,77 @@
+#pragma once
+// Creates the screens in the start-up order and moves the player between them. Screens never
+// know each other: each asks for another by a signal, and the navigator answers.
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+#include "screens/HelpViewer.h"
+
+namespace bj {
+
+struct AppContext;
+class CasinoWindow;
+class StrategyTablesWindow;
+class TableWindow;
+class WelcomeWindow;
+class WhatIfWindow;
+
+class Navigator : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit Navigator(AppContext& app, QObject* parent = nullptr);
+  ~Navigator() override;
+
+  // Start-up: the welcome screen reads its text; the casino options screen is created hidden
+  // and applies the stored rules, which creates the table screen hidden; then the welcome
+  // screen is shown.
+  void Start();
+
+  // Shows a screen and brings it to the front.
+  void ShowCasino();
+  void ShowTable();
+  // "What if?": a new what-if screen, or the open one brought to the front untouched.
+  void OpenWhatIf();
+  // The table's "&Strategy Tables" menu: the stored tables with their own rules.
+  void ShowStoredTables();
+  // "Calc Basic Prob": the question, then the computation and the tables.
+  void CalcBasicProb();
+  // Ends the program at once, whatever is open: every screen goes, nothing is asked.
+  void EndProgram();
+
+  WelcomeWindow* Welcome() const { return welcome_.get(); }
+  CasinoWindow* Casino() const { return casino_.get(); }
+  TableWindow* Table() const { return table_.get(); }
+  // Created on first use; nullptr until then.
+  StrategyTablesWindow* StrategyTables() const { return strategy_.get(); }
+  // The open what-if screen, or nullptr.
+  WhatIfWindow* WhatIf() const;
+  HelpViewer& Help() { return help_; }
+  bool Ending() const { return ending_; }
+
+ signals:
+  // The program is ending: every screen is hidden and the event loop is told to stop.
+  void programEnding();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  TableWindow& EnsureTable();
+  StrategyTablesWindow& EnsureStrategyTables();
+  void SetSurrenderOffered(bool offered);
+  template <typename Screen>
+  void ConnectHelp(Screen* screen);
+
+  AppContext& app_;
+  HelpViewer help_;
+  std::unique_ptr<WelcomeWindow> welcome_;
+  std::unique_ptr<CasinoWindow> casino_;
+  std::unique_ptr<TableWindow> table_;
+  std::unique_ptr<StrategyTablesWindow> strategy_;
+  QPointer<WhatIfWindow> whatIf_;  // deletes itself when closed
+  bool ending_ = false;
+};
+
+}  // namespace bj
