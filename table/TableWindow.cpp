@@ -144,13 +144,14 @@ void TableWindow::Guarded(const std::function<void()>& action) {
 }
 
 void TableWindow::GoToCasino() {
-  // The round, the shoe and the total stay as they are until the table is shown again.
+  // The table stays open behind the casino options, round, shoe and total as they are.
   emit casinoRequested();
-  hide();
 }
 
 void TableWindow::closeEvent(QCloseEvent* event) {
+  // Closed from its frame, the table is only put away: the round goes on when it comes back.
   event->ignore();
+  hide();
   GoToCasino();
 }
 

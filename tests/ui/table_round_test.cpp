@@ -750,11 +750,12 @@ void TableRoundTest::exitKeepsTheRound() {
   const QStringList live = h.LivePlayButtons();
   h.Click("cmdExit");
   QCOMPARE(casino.count(), 1);
-  QVERIFY(h.window().isHidden());
+  // Leaving never hides the table: the casino options come to the front over it.
+  QVERIFY(h.window().isVisible());
   h.Find<QAction>("mnuCasino")->trigger();
   h.Find<QAction>("mnuExit")->trigger();
   QCOMPARE(casino.count(), 3);
-  h.window().show();
+  QVERIFY(h.window().isVisible());
   QCOMPARE(h.LivePlayButtons(), live);
   QCOMPARE(h.Text("lblPlayer_Tot"), "Player Total 16");
   h.Click("cmdHit");
