@@ -133,9 +133,16 @@ void TableWindow::HideMovingChips() {
 }
 
 void TableWindow::RefreshWon() {
-  c_.lblWon_Total->setText(QStringLiteral("Total Won ") +
-                           QString::fromStdString(FormatMoney(st_.TotalWon)));
-  c_.lblWon_Total->adjustSize();
+  QLabel* won = c_.lblWon_Total;
+  won->setText(QStringLiteral("Total Won ") + QString::fromStdString(FormatMoney(st_.TotalWon)));
+  // A long amount goes onto a second line rather than past the table's edge.
+  won->setWordWrap(false);
+  won->adjustSize();
+  const int room = won->parentWidget()->width() - won->x() - 2;
+  if (won->width() > room) {
+    won->setWordWrap(true);
+    won->resize(room, won->heightForWidth(room));
+  }
 }
 
 void TableWindow::Beep() { QApplication::beep(); }

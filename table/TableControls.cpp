@@ -165,11 +165,12 @@ void BuildCards(QWidget* t, TableControls& c, qreal dpr) {
   const QSize cardPx = PxSize(kCardWidth, kCardHeight);
   c.imgCrdBck[1] = Image(t, QStringLiteral("imgCrdBck_1"), kShoePlace, kCardWidth, kCardHeight);
   c.imgCrdBck[1]->SetPicture(art::CardBack(cardPx, dpr), QStringLiteral("Shoe"));
-  // Before the first shuffle the 52 faces lie fanned across the table, rising to the middle.
+  // Before the first shuffle the 52 faces lie fanned across the table, their tops going down
+  // by 60 twips a card to the middle and up again, clear of the dealer's rack.
   for (int i = 0; i < 52; ++i) {
     const int rise = 60 * (i <= 25 ? i : 51 - i);
     c.imgCard[i] =
-        Image(t, Indexed("imgCard", i), {120 + 120 * i, 2400 - rise}, kCardWidth, kCardHeight);
+        Image(t, Indexed("imgCard", i), {120 + 120 * i, 1560 + rise}, kCardWidth, kCardHeight);
     c.imgCard[i]->SetPicture(art::CardFace(i, cardPx, dpr), art::CardName(i));
   }
   for (int i = 0; i < kCardPlaces; ++i) {

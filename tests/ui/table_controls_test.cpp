@@ -132,9 +132,9 @@ void TableControlsTest::controlsStandAtTheirPlaces_data() {
   QTest::newRow("pointer to Shuffle") << "imgPoint2" << 3480 << 5760;
   QTest::newRow("pointer to the chips") << "imgPoint04" << 6120 << 5760;
   QTest::newRow("pointer to insurance") << "imgPoint02" << 1320 << 3600;
-  QTest::newRow("first face") << "imgCard_0" << 120 << 2400;
-  QTest::newRow("middle face") << "imgCard_25" << 3120 << 900;
-  QTest::newRow("last face") << "imgCard_51" << 6240 << 2400;
+  QTest::newRow("first face") << "imgCard_0" << 120 << 1560;
+  QTest::newRow("middle face") << "imgCard_25" << 3120 << 3060;
+  QTest::newRow("last face") << "imgCard_51" << 6240 << 1560;
   QTest::newRow("card place") << "cards_0" << 5640 << 120;
   QTest::newRow("last card place") << "cards_46" << 5640 << 120;
   QTest::newRow("half chip") << "imgChip_Half" << 6720 << 6600;

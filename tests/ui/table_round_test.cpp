@@ -52,6 +52,7 @@ class TableRoundTest : public QObject {
   void aDrawnHandHidesTheSplitValue();
   void cardBackGlidesOnlyTheFirstRound();
   void exitKeepsTheRound();
+  void longTotalStaysOnTheTable();
   void closingTheWindowKeepsTheRound();
   void otherEvaluationsLeaveTheTableAlone();
   void totalWonAddsUpOverRounds();
@@ -739,6 +740,18 @@ void TableRoundTest::cardBackGlidesOnlyTheFirstRound() {
   h.Bet(10);
   QCOMPARE(moves, 0);
   QVERIFY(h.Shown("imgCrdBck_0"));
+}
+
+void TableRoundTest::longTotalStaysOnTheTable() {
+  TableHarness h;
+  h.Shuffle();
+  h.Stack({10, 10, 2, 10});
+  h.Bet(100);
+  h.Click("cmdStand");
+  auto* won = h.Find<QLabel>("lblWon_Total");
+  QCOMPARE(won->text(), QStringLiteral("Total Won -$100.00"));
+  QVERIFY(won->geometry().right() < won->parentWidget()->width());
+  QVERIFY(won->geometry().bottom() < won->parentWidget()->height());
 }
 
 void TableRoundTest::exitKeepsTheRound() {
