@@ -7,6 +7,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "widgets/Colours.h"
+
 namespace bj {
 
 namespace {
@@ -84,11 +86,7 @@ CasinoControls BuildCasinoControls(QWidget* body) {
   banner->setObjectName(QStringLiteral("lblBanner"));
   banner->setFrameShape(QFrame::Box);
   banner->setLineWidth(1);
-  banner->setAutoFillBackground(true);
-  QPalette blue = banner->palette();
-  blue.setColor(QPalette::Window, QColor(0, 0, 255));
-  blue.setColor(QPalette::WindowText, QColor(255, 255, 255));
-  banner->setPalette(blue);
+  FillBackground(banner, QColor(0, 0, 255), QColor(255, 255, 255));
   banner->setContentsMargins(2, 3, 2, 3);
 
   QGroupBox* dealer = OuterFrame(QStringLiteral("fraDealer"), QStringLiteral("Dealer"),

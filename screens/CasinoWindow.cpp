@@ -11,6 +11,7 @@
 #include "rules/Settings.h"
 #include "screens/ScreenPlace.h"
 #include "widgets/AppContext.h"
+#include "widgets/Colours.h"
 #include "widgets/Fonts.h"
 #include "widgets/HelpTopics.h"
 #include "widgets/MessageBox.h"
@@ -40,10 +41,7 @@ CasinoWindow::CasinoWindow(AppContext& app, QWidget* parent) : QMainWindow(paren
 
   auto* body = new QWidget(this);
   body->setObjectName(QStringLiteral("casinoBody"));
-  QPalette white = body->palette();
-  white.setColor(QPalette::Window, QColor(255, 255, 255));
-  body->setPalette(white);
-  body->setAutoFillBackground(true);
+  FillBackground(body, QColor(255, 255, 255));
   body->setFont(SansFont(8.25, true));
   controls_ = BuildCasinoControls(body);
   setCentralWidget(body);

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "screens/ScreenPlace.h"
+#include "widgets/Colours.h"
 #include "widgets/Fonts.h"
 #include "widgets/HelpText.h"
 #include "widgets/Twips.h"
@@ -38,10 +39,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QMainWindow(parent) {
   connect(exit, &QAction::triggered, this, &QWidget::hide);
 
   auto* body = new QWidget(this);
-  QPalette blue = body->palette();
-  blue.setColor(QPalette::Window, QColor(0, 0, 255));
-  body->setPalette(blue);
-  body->setAutoFillBackground(true);
+  FillBackground(body, QColor(0, 0, 255));
   auto* layout = new QVBoxLayout(body);
   layout->setContentsMargins(Px(kMargin), Px(kMargin), Px(kMargin), Px(kMargin));
 

@@ -12,6 +12,7 @@
 
 #include "screens/ScreenPlace.h"
 #include "widgets/BusyCursor.h"
+#include "widgets/Colours.h"
 #include "widgets/Fonts.h"
 #include "widgets/HelpText.h"
 #include "widgets/Twips.h"
@@ -51,10 +52,7 @@ WelcomeWindow::WelcomeWindow(QWidget* parent) : QMainWindow(parent) {
 
   auto* body = new QWidget(this);
   body->setObjectName(QStringLiteral("welcomeBody"));
-  QPalette green = body->palette();
-  green.setColor(QPalette::Window, QColor(0, 128, 0));
-  body->setPalette(green);
-  body->setAutoFillBackground(true);
+  FillBackground(body, QColor(0, 128, 0));
   auto* layout = new QVBoxLayout(body);
   layout->setContentsMargins(Px(kMargin), Px(kMargin), Px(kMargin), Px(kMargin));
 

@@ -15,6 +15,7 @@
 #include "table/ShoeGauge.h"
 #include "widgets/AppContext.h"
 #include "widgets/ClickableImage.h"
+#include "widgets/Colours.h"
 #include "widgets/Fonts.h"
 #include "widgets/HelpTopics.h"
 #include "widgets/Twips.h"
@@ -45,10 +46,7 @@ TableWindow::TableWindow(AppContext& app, QWidget* parent)
   table_->setObjectName(QStringLiteral("table"));
   table_->setFixedSize(PxSize(kTableWidth, kTableHeight));
   table_->setFont(SansFont(8.25, true));
-  QPalette green = table_->palette();
-  green.setColor(QPalette::Window, QColor(0, 128, 0));
-  table_->setPalette(green);
-  table_->setAutoFillBackground(true);
+  FillBackground(table_, QColor(0, 128, 0));
   setCentralWidget(table_);
 
   c_ = BuildTableControls(table_, this);

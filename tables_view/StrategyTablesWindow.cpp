@@ -13,6 +13,7 @@
 #include "tables_view/StrategyGrids.h"
 #include "tables_view/StrategyPrint.h"
 #include "widgets/AppContext.h"
+#include "widgets/Colours.h"
 #include "widgets/Fonts.h"
 #include "widgets/PictureBox.h"
 #include "widgets/Twips.h"
@@ -109,11 +110,7 @@ StrategyTablesWindow::StrategyTablesWindow(AppContext& app, QWidget* parent)
     : QMainWindow(parent), app_(app) {
   setObjectName(QStringLiteral("frmProb"));
   setWindowTitle(QStringLiteral("Basic Strategy"));
-  QPalette white = palette();
-  white.setColor(QPalette::Window, Qt::white);
-  white.setColor(QPalette::WindowText, Qt::black);
-  setPalette(white);
-  setAutoFillBackground(true);
+  FillBackground(this, Qt::white, Qt::black);
 
   QAction* exit = menuBar()->addAction(QStringLiteral("E&xit"));
   exit->setObjectName(QStringLiteral("mnuExit"));

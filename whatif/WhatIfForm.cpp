@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "widgets/AdviceValueLabel.h"
+#include "widgets/Colours.h"
 #include "widgets/PictureBox.h"
 #include "widgets/Twips.h"
 
@@ -37,14 +38,6 @@ constexpr double kFirstColumnWidth = 1380;
 
 const QColor kDarkBlue(0, 0, 128);
 
-void SetColours(QWidget* w, const QColor& background, const QColor& text) {
-  QPalette pal = w->palette();
-  pal.setColor(QPalette::Window, background);
-  pal.setColor(QPalette::WindowText, text);
-  w->setPalette(pal);
-  w->setAutoFillBackground(true);
-}
-
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& at) {
   auto* label = new QLabel(text, parent);
   if (name) label->setObjectName(QString::fromLatin1(name));
@@ -56,7 +49,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
 QLabel* MakeBanner(QWidget* parent, const char* name, const QString& text, const QRect& at) {
   QLabel* label = MakeLabel(parent, name, text, at);
   label->setAlignment(Qt::AlignCenter);
-  SetColours(label, kDarkBlue, Qt::white);
+  FillBackground(label, kDarkBlue, Qt::white);
   return label;
 }
 
@@ -83,7 +76,7 @@ QLabel* MakeValueLabel(QWidget* body, const char* name, const char* caption, int
   auto* label = new AdviceValueLabel(QString::fromLatin1(caption), body);
   label->setObjectName(QString::fromLatin1(name));
   label->setGeometry(PxRect(left, kLabelsTop + 330, kValueWidth, 585));
-  SetColours(label, QPalette().color(QPalette::Window), Qt::black);
+  FillBackground(label, QPalette().color(QPalette::Window), Qt::black);
   return label;
 }
 
@@ -102,7 +95,7 @@ WhatIfControls BuildWhatIfForm(QWidget* body) {
       MakeLabel(body, "lblHeading", QStringLiteral("SELECT CARDS, THEN CLICK ON PROBABILITIES"),
                 PxRect(kMargin, 90, kWhatIfBodyWidth - 2 * kMargin, 270));
   heading->setAlignment(Qt::AlignCenter);
-  SetColours(heading, Qt::white, QColor(0, 0, 255));
+  FillBackground(heading, Qt::white, QColor(0, 0, 255));
 
   int left = kMargin;
   c.optDealer = MakeCardFrame(body, "Dealer Shows", "optDealer", left);
@@ -140,7 +133,7 @@ WhatIfControls BuildWhatIfForm(QWidget* body) {
   QLabel* white = MakeLabel(body, "lblWhite", QString(),
                             PxRect(kPanelLeft, kLabelsTop + 270, kPanelWidth, 720));
   white->setFrameStyle(QFrame::Box | QFrame::Plain);
-  SetColours(white, Qt::white, Qt::black);
+  FillBackground(white, Qt::white, Qt::black);
   // Left to right, on top of the blank label behind them.
   MakeValueLabel(body, "lblSplit", " SPLIT", 0);
   MakeValueLabel(body, "lblStand", " STAND", 1);

@@ -16,6 +16,7 @@
 #include "widgets/AdvicePanel.h"
 #include "widgets/AppContext.h"
 #include "widgets/BusyCursor.h"
+#include "widgets/Colours.h"
 #include "widgets/Fonts.h"
 #include "widgets/HelpTopics.h"
 #include "widgets/PictureBox.h"
@@ -48,11 +49,7 @@ WhatIfWindow::WhatIfWindow(AppContext& app, QWidget* parent)
   setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                  Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFont(SansFont(8.25, true));
-  QPalette white = palette();
-  white.setColor(QPalette::Window, Qt::white);
-  white.setColor(QPalette::WindowText, Qt::black);
-  setPalette(white);
-  setAutoFillBackground(true);
+  FillBackground(this, Qt::white, Qt::black);
 
   QAction* exit = menuBar()->addAction(QStringLiteral("E&xit"));
   exit->setObjectName(QStringLiteral("mnuExit"));
