@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "table/ShoeGauge.h"
+#include "widgets/AdviceValueLabel.h"
 #include "widgets/CardArt.h"
 #include "widgets/ClickableImage.h"
 #include "widgets/Fonts.h"
@@ -98,10 +99,10 @@ QTimer* Timer(QWidget* owner, const char* name, int ms) {
 }
 
 QLabel* ValueLabel(QWidget* parent, const char* name, int left) {
-  QLabel* label = Label(parent, name, QString(), left, 2040, 810, 480);
-  label->setFrameShape(QFrame::Box);
-  label->setWordWrap(true);
-  label->setAlignment(Qt::AlignCenter);
+  // The word on the first line and the value on the second, whatever the font.
+  auto* label = new AdviceValueLabel(QString(), parent);
+  label->setObjectName(QLatin1String(name));
+  Place(label, left, 2040, 810, 480);
   label->setAutoFillBackground(true);
   label->hide();
   return label;
