@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs the program into a temporary prefix and starts it through its launcher, as the
+# desktop entry does: the player's data folder is made and given the help text, and a newer
+# installed help text replaces the player's copy.
+set -u
+build=$1
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+cmake --install "$build" --prefix "$tmp/prefix" >/dev/null || fail "cmake --install"
+for f in bin/blackjack bin/blackjack-launch share/blackjack/BJhelp.txt \
+         share/applications/blackjack.desktop share/icons/hicolor/scalable/apps/blackjack.svg; do
+  [ -e "$tmp/prefix/$f" ] || fail "not installed: $f"
+done
+grep -q '^Exec=blackjack-launch' "$tmp/prefix/share/applications/blackjack.desktop" ||
+  fail "the desktop entry does not start the launcher"
+
+launch() {
+  HOME="$tmp/home" XDG_DATA_HOME='' QT_QPA_PLATFORM=offscreen \
+    timeout 4 "$tmp/prefix/bin/blackjack-launch" >/dev/null 2>&1
+  # 124: still running when stopped, as it should be
+  [ $? -eq 124 ] || fail "the program did not keep running"
+}
+
+mkdir "$tmp/home"
+launch
+data="$tmp/home/.local/share/blackjack"
+[ -f "$data/Bjinit.dat" ] || fail "no Bjinit.dat in the data folder"
+cmp -s "$data/BJhelp.txt" "$tmp/prefix/share/blackjack/BJhelp.txt" ||
+  fail "the data folder did not get the help text"
+
+sleep 1
+echo "An added line." >>"$tmp/prefix/share/blackjack/BJhelp.txt"
+launch
+cmp -s "$data/BJhelp.txt" "$tmp/prefix/share/blackjack/BJhelp.txt" ||
+  fail "a newer help text did not replace the player's copy"
+echo "install and launcher: ok"
