@@ -9,12 +9,12 @@
 
 #include "engine/ProbTables.h"
 #include "rules/Settings.h"
-#include "screens/ScreenPlace.h"
 #include "widgets/AppContext.h"
 #include "widgets/Colours.h"
 #include "widgets/Fonts.h"
 #include "widgets/HelpTopics.h"
 #include "widgets/MessageBox.h"
+#include "widgets/ScreenPlace.h"
 #include "widgets/Twips.h"
 
 namespace bj {

@@ -10,11 +10,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "screens/ScreenPlace.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/Colours.h"
 #include "widgets/Fonts.h"
 #include "widgets/HelpText.h"
+#include "widgets/ScreenPlace.h"
 #include "widgets/Twips.h"
 
 namespace bj {

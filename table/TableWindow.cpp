@@ -2,13 +2,11 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 #include "engine/Engine.h"
@@ -18,6 +16,7 @@
 #include "widgets/Colours.h"
 #include "widgets/Fonts.h"
 #include "widgets/HelpTopics.h"
+#include "widgets/ScreenPlace.h"
 #include "widgets/Twips.h"
 #include "widgets/Waits.h"
 
@@ -55,9 +54,7 @@ TableWindow::TableWindow(AppContext& app, QWidget* parent)
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
   // The load step: a short screen gets the window near its top.
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    if (auto place = ShortScreenPlace(Twips(screen->geometry().height()))) move(*place);
-  }
+  if (auto place = ShortScreenPlace(ScreenHeightTwips())) move(*place);
   st_.StratAdvOn = 1;
   c_.TimerShuf->start();
 }

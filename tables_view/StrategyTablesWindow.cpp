@@ -1,11 +1,9 @@
 #include "tables_view/StrategyTablesWindow.h"
 
 #include <QAction>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPalette>
-#include <QScreen>
 #include <array>
 
 #include "engine/Format.h"
@@ -16,6 +14,7 @@
 #include "widgets/Colours.h"
 #include "widgets/Fonts.h"
 #include "widgets/PictureBox.h"
+#include "widgets/ScreenPlace.h"
 #include "widgets/Twips.h"
 
 namespace bj {
@@ -95,11 +94,6 @@ void MakeLegendKey(QWidget* body, int left, int top, bool green, const char* cap
   label->setFont(BoxFont());
   label->setGeometry(PxRect(left + kKeyWidth + 90, top, 1500, kLegendHeight));
   label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-}
-
-int ScreenHeightTwips() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  return screen ? Twips(screen->geometry().height()) : kShortScreenTwips;
 }
 
 QString TotalLabel(int total) { return QString::fromStdString(FormatNumber(total, "##")); }

@@ -3,13 +3,11 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 #include "engine/Format.h"
 #include "rules/RulesSummary.h"
@@ -20,6 +18,7 @@
 #include "widgets/Fonts.h"
 #include "widgets/HelpTopics.h"
 #include "widgets/PictureBox.h"
+#include "widgets/ScreenPlace.h"
 #include "widgets/Twips.h"
 
 namespace bj {
@@ -29,11 +28,6 @@ namespace {
 constexpr int kDesignedLeft = 1440;
 constexpr int kDesignedTop = 1080;
 constexpr int kShortScreenLeft = 200;
-
-int ScreenHeightTwips() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  return screen ? Twips(screen->geometry().height()) : kShortScreenTwips;
-}
 
 QString Whole(int value) { return QString::fromStdString(FormatNumber(value, "#0")); }
 QString Probability(float value) { return QString::fromStdString(FormatNumber(value, "#.0000")); }

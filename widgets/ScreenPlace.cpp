@@ -1,4 +1,4 @@
-#include "screens/ScreenPlace.h"
+#include "widgets/ScreenPlace.h"
 
 #include <QGuiApplication>
 #include <QScreen>
