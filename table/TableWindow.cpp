@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 #include "engine/Engine.h"
@@ -18,7 +19,6 @@
 #include "widgets/HelpTopics.h"
 #include "widgets/ScreenPlace.h"
 #include "widgets/Twips.h"
-#include "widgets/Waits.h"
 
 namespace bj {
 
@@ -35,8 +35,8 @@ void Blink(QTimer* timer, QWidget* target) {
 TableWindow::TableWindow(AppContext& app, QWidget* parent)
     : QMainWindow(parent),
       app_(app),
-      engine_(std::make_unique<Engine>()),
-      waiter_(std::make_shared<Waiter>(*app.clock)) {
+      round_(app.settings.rules(), shoe_),
+      engine_(std::make_unique<Engine>()) {
   InstallClickableImageAccessibility();
   setObjectName(QStringLiteral("frmBlkJck"));
   setWindowTitle(QStringLiteral("Blackjack"));
@@ -49,20 +49,21 @@ TableWindow::TableWindow(AppContext& app, QWidget* parent)
   setCentralWidget(table_);
 
   c_ = BuildTableControls(table_, this);
+  stepTimer_ = new QTimer(this);
+  stepTimer_->setSingleShot(true);
+  insuranceTimer_ = new QTimer(this);
+  insuranceTimer_->setSingleShot(true);
+  connect(insuranceTimer_, &QTimer::timeout, this, [this] { InsuranceDeadline(); });
   BuildMenus();
   ConnectControls();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
   // The load step: a short screen gets the window near its top.
   if (auto place = ShortScreenPlace(ScreenHeightTwips())) move(*place);
-  st_.StratAdvOn = 1;
   c_.TimerShuf->start();
 }
 
-TableWindow::~TableWindow() {
-  // A round waiting inside one of our waits must let go of this window.
-  waiter_->Cancel();
-}
+TableWindow::~TableWindow() = default;
 
 std::optional<QPoint> TableWindow::ShortScreenPlace(int screenHeightTwips) {
   if (screenHeightTwips >= kShortScreenTwips) return std::nullopt;
@@ -95,8 +96,8 @@ void TableWindow::BuildMenus() {
   QMenu* advice = bar->addMenu(QStringLiteral("S&trategy/Advantage"));
   advice->setObjectName(QStringLiteral("mnuStrat_Adv"));
   // The display follows at the next deal or card drawn; what is shown stays until the next bet.
-  item(advice, "nmuStrat_On", "Strat/Adv O&n", [this] { st_.StratAdvOn = 1; });
-  item(advice, "mnuStrat_Off", "Strat/Adv O&ff", [this] { st_.StratAdvOn = 0; });
+  item(advice, "nmuStrat_On", "Strat/Adv O&n", [this] { stratAdvOn_ = true; });
+  item(advice, "mnuStrat_Off", "Strat/Adv O&ff", [this] { stratAdvOn_ = false; });
 
   AddHelpMenu(
       bar, HelpMenuOf::Table,
@@ -104,38 +105,34 @@ void TableWindow::BuildMenus() {
 }
 
 void TableWindow::ConnectControls() {
-  connect(c_.cmdShuffle, &QPushButton::clicked, this,
-          [this] { Guarded([this] { OnShuffleClicked(); }); });
+  connect(c_.cmdShuffle, &QPushButton::clicked, this, [this] { OnShuffleClicked(); });
   connect(c_.cmdExit, &QPushButton::clicked, this, [this] { GoToCasino(); });
   for (int i = 0; i < 4; ++i) {
-    connect(c_.playerChips[i], &ClickableImage::clicked, this,
-            [this, i] { Guarded([this, i] { OnChipClicked(i); }); });
+    connect(c_.playerChips[i], &ClickableImage::clicked, this, [this, i] { OnChipClicked(i); });
   }
-  // A click that arrives while an action still runs finds its button disabled and starts nothing.
-  auto action = [this](QPushButton* button, std::function<void()> run) {
+  auto action = [this](QPushButton* button, const RoundRecord& (Round::*run)()) {
     connect(button, &QPushButton::clicked, this, [this, button, run] {
-      if (button->isEnabled()) Guarded(run);
+      if (button->isEnabled()) Act(run);
     });
   };
-  action(c_.cmdHit, [this] { Draw(); });
-  action(c_.cmdStand, [this] { Stand(); });
-  action(c_.cmdDblDwn, [this] { DoubleDown(); });
-  action(c_.cmdSplit, [this] { Split(); });
-  action(c_.cmdSurrend, [this] { Surrender(); });
+  action(c_.cmdHit, &Round::Draw);
+  action(c_.cmdStand, &Round::Stand);
+  action(c_.cmdDblDwn, &Round::DoubleDown);
+  action(c_.cmdSplit, &Round::Split);
+  action(c_.cmdSurrend, &Round::Surrender);
+  // Checked by a click, a key or the question running out.
+  connect(c_.optIns_yes, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) OnInsuranceAnswer(true);
+  });
+  connect(c_.optIns_No, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) OnInsuranceAnswer(false);
+  });
 
   Blink(c_.TimerShuf, c_.imgPoint2);
   Blink(c_.TimerBet, c_.imgPoint04);
   Blink(c_.TimerIns, c_.imgPoint02);
   Blink(c_.TimerP, c_.lblPlayer_msg);
   Blink(c_.TimerD, c_.lblDealer_Msg);
-}
-
-void TableWindow::Guarded(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const RoundAborted&) {
-    // The window is gone; nothing of it may be touched any more.
-  }
 }
 
 void TableWindow::GoToCasino() {
@@ -150,7 +147,10 @@ void TableWindow::closeEvent(QCloseEvent* event) {
   GoToCasino();
 }
 
-void TableWindow::SetSurrenderOffered(bool offered) { c_.cmdSurrend->setVisible(offered); }
+void TableWindow::SetSurrenderOffered(bool offered) {
+  c_.cmdSurrend->setVisible(offered);
+  round_.SetSurrenderOffered(offered);
+}
 
 bool TableWindow::SurrenderOffered() const { return !c_.cmdSurrend->isHidden(); }
 

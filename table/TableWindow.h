@@ -1,20 +1,20 @@
 #pragma once
 // frmBlkJck: the table where the player bets, plays rounds against the dealer, watches the
-// counts and sees the value of each option for the hand in play.
+// counts and sees the value of each option for the hand in play. The rules of play live in the
+// round (game/); this window passes the player's clicks to it and plays back what it answers,
+// with glides, pauses, beeps and blinking messages.
 #include <QMainWindow>
 #include <QPoint>
-#include <array>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <string>
 
+#include "game/Round.h"
 #include "rules/Shoe.h"
 #include "table/TableControls.h"
-#include "table/TableState.h"
 
 class QLabel;
-class QPushButton;
 class QTimer;
 
 namespace bj {
@@ -22,7 +22,6 @@ namespace bj {
 struct AppContext;
 class ClickableImage;
 class Engine;
-class Waiter;
 struct Rules;
 
 class TableWindow : public QMainWindow {
@@ -39,9 +38,15 @@ class TableWindow : public QMainWindow {
   // The designed place of the window on a screen less than 9000 twips high; none otherwise.
   static std::optional<QPoint> ShortScreenPlace(int screenHeightTwips);
 
-  // For tests: the table's own shoe (stack it after Shuffle), its state and its engine.
+  // Something is still being played back (a glide, a pause, the insurance question): clicks on
+  // the table start nothing until it is done.
+  bool Busy() const { return playing_; }
+  // The strategy display is on.
+  bool StratAdvOn() const { return stratAdvOn_; }
+
+  // For tests: the table's own shoe (stack it after Shuffle), the round and its engine.
   ShoeState& shoe() { return shoe_; }
-  const TableState& state() const { return st_; }
+  const RoundState& state() const { return round_.state(); }
   const Engine& engine() const { return *engine_; }
 
  signals:
@@ -51,85 +56,85 @@ class TableWindow : public QMainWindow {
   void helpTopicRequested(int offset);
   // The insurance question has just opened and waits for an answer.
   void insuranceQuestionOpened();
+  // Everything the last action asked for has been played.
+  void idle();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  // Thrown out of a wait when the window is destroyed while the round waits: the round logic
-  // unwinds to the click that started it without touching the window again.
-  struct RoundAborted {};
-
   const Rules& R() const;
   void BuildMenus();
   void ConnectControls();
-  void Guarded(const std::function<void()>& action);
   void GoToCasino();
 
-  // Waits and glides (TableMotion.cpp).
-  void GlideTo(ClickableImage* control, TwipPoint to);
+  // The player's clicks (TableInput.cpp).
+  void OnChipClicked(int index);
+  void OnShuffleClicked();
+  void OnInsuranceAnswer(bool yes);
+  void Act(const RoundRecord& (Round::*action)());
+
+  // Playback of the round's records (TablePlayback.cpp).
+  void Play(const RoundRecord& record);
+  void PlaySteps();
+  // Shows one step; false when the step goes on in time and calls PlaySteps when it is done.
+  bool ShowStep(const Step& step);
+  // Starts a glide in AnimSteps steps, one display frame each; true when the control is at
+  // `to` already and nothing needs to wait.
+  bool GlideTo(ClickableImage* control, TwipPoint to, std::function<void()> then = {});
+  void GlideFrame();
   void Pause(int seconds);
-  void LetEventsRun();
-  bool WaitForInsuranceAnswer();
-  void RefreshCounts();
-  void CountCard(int rank);
-  void DrawGaugeAtDeal(int dealtBefore);
-  void ShowTableAdvice();
+  int MsUntilElapsed(int seconds) const;
+  void AskInsurance();
+  void InsuranceDeadline();
+
+  // What the steps show (TableShow.cpp).
+  bool ShowCard(const Step& step);
+  void ShowCardAt(int place, int card, bool faceUp);
+  void HideRoundCards();
+  void ClearForDeal();
+  void ShowSpread();
+  void GatherSpread();
+  void ApplyLive(const Live& live);
+  void ShowText(Label label, const QString& text, int mode);
+  QLabel* LabelOf(Label label) const;
+  ClickableImage* ChipOf(Chip chip) const;
+  TwipPoint SpotOf(Spot spot) const;
+  void CloseInsuranceBox();
+  void RefreshCounts(int running, int trueCount);
+  void ShowTableAdvice(const AdvicePoint& at);
+  void RefreshWon(Money total);
+  void SetChipsEnabled(bool enabled);
+  void Beep();
+
   void OnFaster();
   void OnSlower();
   void ReportSettingsWrite(bool ok, const std::string& error);
 
-  // Cards and the shoe (TableCards.cpp).
-  int DealNext();
-  void ReshuffleMidRound();
-  void AnnounceShuffle();
-  void ShowCardAt(int place, int card, bool faceUp);
-  void HideRoundCards();
-  void TurnHoleCard();
-  void ShuffleShoe();
-  void OnShuffleClicked();
-  void ShowBlinking(QLabel* label, const QString& text, QTimer* timer);
-  void SetChipsEnabled(bool enabled);
-  std::array<QPushButton*, 5> PlayButtons() const;
-  void DisablePlayButtons();
-  void HideMovingChips();
-  void RefreshWon();
-  void Beep();
-
-  // Betting and the deal (TableDeal.cpp).
-  void OnChipClicked(int index);
-  void BeginRound();
-  void DealHands();
-  void AskInsurance();
-  bool DealerPeeks() const;
-
-  // The player's actions (TableActions.cpp).
-  bool Draw();
-  void Stand();
-  void DoubleDown();
-  void Split();
-  void Surrender();
-  void PlayerBusted();
-  void SetHand2Inputs();
-  void SetDoubleAfterDraw(int hand);
-
-  // The dealer and the settlement (TableDealer.cpp).
-  void DealerTurn();
-  bool DealerBlackjack();
-  void DealerPlay();
-  void SettleHand(int hand);
-  void SettleInsurance(bool dealerNatural);
-  void PayingGlide();
-  void EndOfRound();
-  void CheckShoe();
-
   AppContext& app_;
   QWidget* table_ = nullptr;
   TableControls c_;
-  TableState st_;
   ShoeState shoe_;
+  Round round_;
   std::unique_ptr<Engine> engine_;
-  std::shared_ptr<Waiter> waiter_;
+  bool stratAdvOn_ = true;
+  // Where the bet's chips stand this round: the player's stack and the dealer's rack.
+  TwipPoint playerStack_;
+  TwipPoint dealerRack_;
+
+  std::deque<Step> queue_;
+  bool playing_ = false;
+  bool askingInsurance_ = false;
+  QTimer* stepTimer_ = nullptr;
+  QTimer* insuranceTimer_ = nullptr;
+  struct Glide {
+    ClickableImage* control = nullptr;
+    TwipPoint to;
+    int dx = 0;
+    int dy = 0;
+    int stepsLeft = 0;
+    std::function<void()> then;
+  } glide_;
 };
 
 }  // namespace bj

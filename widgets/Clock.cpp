@@ -15,4 +15,12 @@ double FakeClock::SecondsSinceMidnight() const {
   return t;
 }
 
+int FakeClock::TimerMs(double seconds) const {
+  if (seconds > 0) {
+    now_ += seconds;
+    if (now_ >= 86400.0) now_ -= 86400.0;
+  }
+  return 0;
+}
+
 }  // namespace bj

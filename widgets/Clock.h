@@ -1,6 +1,8 @@
 #pragma once
-// Seconds since midnight, and how often waits look at it. Tests use a fake clock that runs
+// Seconds since midnight, and how long the table's waits last by it. Tests use a fake clock that runs
 // on by itself, so waits and glides end at once.
+
+#include <cmath>
 
 namespace bj {
 
@@ -8,10 +10,12 @@ class Clock {
  public:
   virtual ~Clock() = default;
   virtual double SecondsSinceMidnight() const = 0;
-  // How long a wait sleeps between looks at the clock, and how long a glide shows each
-  // position; 0 only lets pending events run.
-  virtual int PollIntervalMs() const { return 50; }
+  // How long a glide shows each position.
   virtual int FrameIntervalMs() const { return 16; }
+  // The timer interval that lets `seconds` of this clock pass.
+  virtual int TimerMs(double seconds) const {
+    return seconds <= 0 ? 0 : static_cast<int>(std::ceil(seconds * 1000.0));
+  }
 };
 
 class SystemClock : public Clock {
@@ -24,8 +28,9 @@ class FakeClock : public Clock {
  public:
   explicit FakeClock(double start = 36000.0, double step = 0.25) : now_(start), step_(step) {}
   double SecondsSinceMidnight() const override;
-  int PollIntervalMs() const override { return 0; }
   int FrameIntervalMs() const override { return 0; }
+  // A wait lets its time pass at once.
+  int TimerMs(double seconds) const override;
   void Set(double seconds) { now_ = seconds; }
   void SetStep(double step) { step_ = step; }
   double Now() const { return now_; }

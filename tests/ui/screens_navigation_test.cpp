@@ -487,7 +487,7 @@ void NavigationTest::roundInProgressSurvivesAVisitToTheCasinoScreen() {
   auto* stand = table->findChild<QPushButton*>(QStringLiteral("cmdStand"));
   QTRY_VERIFY(stand->isEnabled());
   QVERIFY(!chip->isEnabled());  // no new bet while the hand is in play
-  const TableState before = table->state();
+  const RoundState before = table->state();
   const int dealt = table->shoe().CardsDealt;
 
   QVERIFY(Do(QStringLiteral("frmBlkJck:cmdExit")));
@@ -497,7 +497,7 @@ void NavigationTest::roundInProgressSurvivesAVisitToTheCasinoScreen() {
 
   QCOMPARE(nav_->Table(), table);
   QVERIFY(!chip->isEnabled());
-  QCOMPARE(table->state().HandTotal[1], before.HandTotal[1]);
+  QCOMPARE(table->state().HandTotal(1), before.HandTotal(1));
   QCOMPARE(table->state().UpCard, before.UpCard);
   QCOMPARE(table->state().TotalWon, before.TotalWon);
   QCOMPARE(int(table->shoe().CardsDealt), dealt);

@@ -180,7 +180,7 @@ void TableControlsTest::startingState() {
     QVERIFY2(!h.Shown(name), name);
   }
   QVERIFY(h.Shown("lblDirect"));
-  QCOMPARE(h.window().state().StratAdvOn, 1);
+  QCOMPARE(h.window().StratAdvOn(), true);
   QCOMPARE(h.window().state().TotalWon, 0);
   QCOMPARE(h.Find<ShoeGauge>("picTherm")->Share(), -1);
 }
@@ -270,9 +270,9 @@ void TableControlsTest::menus() {
   QCOMPARE(tables.count(), 1);
   QCOMPARE(casino.count(), 0);
   h.Find<QAction>("mnuStrat_Off")->trigger();
-  QCOMPARE(h.window().state().StratAdvOn, 0);
+  QCOMPARE(h.window().StratAdvOn(), false);
   h.Find<QAction>("nmuStrat_On")->trigger();
-  QCOMPARE(h.window().state().StratAdvOn, 1);
+  QCOMPARE(h.window().StratAdvOn(), true);
 }
 
 void TableControlsTest::helpMenuLeadsToTopics_data() {

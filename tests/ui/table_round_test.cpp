@@ -508,7 +508,7 @@ void TableRoundTest::pairsOfferTheSplit() {
   h.Stack({first, 9, second, 7});
   h.Bet(10);
   QCOMPARE(h.Live("cmdSplit"), split);
-  QCOMPARE(h.window().state().HandTotal[1], handTotal);
+  QCOMPARE(h.window().state().HandTotal(1), handTotal);
   QCOMPARE(h.window().state().PlayerTotal, playerTotal);
   QCOMPARE(h.window().state().SoftAces, softAces);
   QCOMPARE(h.Text("lblPlayer_Tot"), QStringLiteral("Player Total %1").arg(handTotal));

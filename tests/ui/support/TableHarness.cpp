@@ -68,6 +68,12 @@ void TableHarness::Click(const QString& name) {
   QVERIFY2(w, qPrintable(QStringLiteral("no control ") + name));
   QVERIFY2(w->isVisible() && w->isEnabled(), qPrintable(name + QStringLiteral(" is not live")));
   QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+  Settle();
+}
+
+void TableHarness::Settle() {
+  // The table plays what a click started from the event loop; a test reads it once it is done.
+  QTRY_VERIFY_WITH_TIMEOUT(!window_ || !window_->Busy(), 120000);
 }
 
 bool TableHarness::Live(const QString& name) const {

@@ -51,8 +51,11 @@ class TableHarness {
   void Stack(const std::vector<int>& ranks);
   // Clicks a player's chip of that value.
   void Bet(int value);
-  // Clicks a control as the player does; fails the test when it is not live.
+  // Clicks a control as the player does, and waits until the table has played what it started
+  // (or the window is gone); fails the test when the control is not live.
   void Click(const QString& name);
+  // Waits until the table has played everything it was asked to.
+  void Settle();
   // Visible to the player and enabled.
   bool Live(const QString& name) const;
   bool Shown(const QString& name) const;

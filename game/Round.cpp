@@ -1,0 +1,661 @@
+#include "game/Round.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "game/PlayRules.h"
+
+namespace bj {
+
+namespace {
+
+std::string TotalText(int total) { return "Player Total " + std::to_string(total); }
+
+constexpr int kSteady = 1;
+constexpr int kBlinking = 2;
+
+}  // namespace
+
+// ---- the record ----
+
+const RoundRecord& Round::Begin() {
+  record_.clear();
+  return record_;
+}
+
+Step& Round::Add(StepKind kind) {
+  Step& s = record_.emplace_back();
+  s.kind = kind;
+  return s;
+}
+
+void Round::SetLive(const Live& live) {
+  live_ = live;
+  Add(StepKind::Buttons).live = live;
+}
+
+void Round::Text(Label label, std::string text, int show) {
+  Step& s = Add(StepKind::Text);
+  s.label = label;
+  s.text = std::move(text);
+  s.a = show;
+}
+
+void Round::ChipTo(Chip chip, Spot spot) {
+  Step& s = Add(StepKind::ChipGlide);
+  s.chip = chip;
+  s.spot = spot;
+}
+
+void Round::Counts() {
+  Step& s = Add(StepKind::Counts);
+  s.a = shoe_.RunningCount;
+  s.b = shoe_.TrueCount;
+}
+
+void Round::CountCard(int rank) {
+  // An ace is rank 1; its tag is the same whether taken by rank or by value.
+  shoe_.CountSeen(rank, rank);
+}
+
+AdvicePoint Round::Position() const {
+  AdvicePoint p;
+  p.UpCard = st_.UpCard;
+  p.PlayerTotal = st_.PlayerTotal;
+  p.SoftAces = st_.SoftAces;
+  p.FirstCard = st_.FirstCard;
+  p.SecondCard = st_.SecondCard;
+  p.HitCard = st_.HitCard;
+  p.unseen = shoe_.Unseen;
+  p.mayDouble = live_.doubleDown;
+  return p;
+}
+
+void Round::Advise() { Add(StepKind::Advice).advice = Position(); }
+
+// ---- the shoe ----
+
+int Round::DealNext() {
+  if (shoe_.CardsDealt >= shoe_.InPlay()) ReshuffleMidRound();
+  return shoe_.DealCard();
+}
+
+// The shoe ran out in the middle of a round. As a dealer would, shuffle the discards of the
+// earlier rounds into a new shoe; the cards on the table stay where they are and count as seen
+// in the new shoe, and the face-down card stays unseen.
+void Round::ReshuffleMidRound() {
+  Add(StepKind::ShuffleAnnounced);
+  std::vector<int> roundCards(shoe_.Shoe.begin() + st_.RoundStart,
+                              shoe_.Shoe.begin() + shoe_.CardsDealt);
+  // The shoe in play keeps its size: a change of decks waits for the next full shuffle.
+  shoe_.ShuffleShoe(shoe_.InPlay() / 52);
+  shoe_.StackNext(roundCards);
+  shoe_.CardsDealt = static_cast<int16_t>(roundCards.size());
+  for (std::size_t i = 0; i < roundCards.size(); ++i) {
+    if (i == 1 && st_.HoleCovered) continue;
+    CountCard(FaceRank(CardFace(roundCards[i])));
+  }
+  st_.RoundStart = 0;
+  Counts();
+  Step& g = Add(StepKind::GaugeAtDeal);
+  g.a = shoe_.CardsDealt;
+  g.b = shoe_.InPlay();
+}
+
+void Round::NewShoe(int decks) {
+  shoe_.ShuffleShoe(decks);
+  Counts();
+  Add(StepKind::GaugeFull);
+}
+
+void Round::TurnHoleCard() {
+  Add(StepKind::CardBackHidden);
+  if (!st_.HoleCovered) return;
+  st_.HoleCovered = false;
+  Add(StepKind::HoleTurned).card = shoe_.Shoe[static_cast<std::size_t>(st_.RoundStart + 1)];
+  CountCard(st_.HoleCard());
+  Counts();
+}
+
+const RoundRecord& Round::Shuffle() {
+  Begin();
+  if (!live_.shuffle) return record_;
+  Live live = live_;
+  live.stand = live.draw = live.doubleDown = false;
+  live.chips = true;
+  SetLive(live);
+  NewShoe(rules_.NumDecks);
+  phase_ = Phase::Betting;
+  return record_;
+}
+
+// ---- the bet and the deal ----
+
+const RoundRecord& Round::Bet(int chipValue) {
+  Begin();
+  if (!live_.chips || phase_ != Phase::Betting) return record_;
+  st_.Stake[1] = st_.Stake[2] = chipValue * kMoneyUnit;
+  st_.WonAtStart = st_.TotalWon;
+  Add(StepKind::RoundCardsHidden);
+  Add(StepKind::HideAdvice);
+  Add(StepKind::DirectHidden);
+  Add(StepKind::TotalsCleared);
+  Live live = live_;
+  live.chips = live.shuffle = false;
+  SetLive(live);
+  ChipTo(Chip::Bet1, Spot::BetSpot);
+  DealHands();
+  return record_;
+}
+
+void Round::DealHands() {
+  Add(StepKind::ClearForDeal);
+  for (Hand& h : st_.Hands) h = Hand{};
+  st_.Dealer = Hand{};
+  st_.HitCard = 0;
+  st_.SoftAces = 0;
+  st_.HitsTaken = 0;
+  st_.SplitActive = st_.OnHand2 = st_.Hand1Busted = st_.Hand2Busted = false;
+  st_.Doubled = {false, false, false};
+  st_.InsuranceAsked = st_.InsuranceTaken = st_.InsurancePending = false;
+  st_.DealerDraws = 0;
+  st_.RoundStart = shoe_.CardsDealt;
+  phase_ = Phase::Playing;
+
+  Live live = live_;
+  live.stand = live.draw = live.doubleDown = live.surrender = true;
+  live.split = live.splitShown = false;
+  SetLive(live);
+
+  // The player's first card.
+  int card = DealNext();
+  Step* s = &Add(StepKind::Card);
+  s->card = card;
+  s->index = 0;
+  s->to = CardTo::PlayerFirst;
+  st_.Hands[1].Add(card);
+  st_.FirstCardValue = static_cast<int16_t>(st_.Hands[1].Total());
+  if (st_.FirstCardValue == 11) ++st_.SoftAces;
+  st_.FirstCard = static_cast<int16_t>(FaceRank(CardFace(card)));
+  CountCard(st_.FirstCard);
+
+  // The dealer's card face down.
+  card = DealNext();
+  s = &Add(StepKind::Card);
+  s->card = card;
+  s->index = 1;
+  s->to = CardTo::Hole;
+  st_.HoleCovered = true;
+  st_.Dealer.Add(card);
+
+  // The player's second card.
+  card = DealNext();
+  s = &Add(StepKind::Card);
+  s->card = card;
+  s->index = 2;
+  s->to = CardTo::PlayerSecond;
+  const int value = FaceValue(CardFace(card));
+  if (value == st_.FirstCardValue) {
+    live = live_;
+    live.splitShown = live.split = true;
+    SetLive(live);
+  }
+  if (value == 11) ++st_.SoftAces;
+  st_.SecondCard = static_cast<int16_t>(FaceRank(CardFace(card)));
+  st_.PlayerTotal = static_cast<int16_t>(st_.FirstCard + st_.SecondCard);
+  CountCard(st_.SecondCard);
+  st_.Hands[1].Add(card);
+  st_.DealtTotal = static_cast<int16_t>(st_.Hands[1].Total());
+  st_.BaseStake = static_cast<int16_t>(st_.Stake[1] / kMoneyUnit);
+  Text(Label::PlayerTotal, TotalText(st_.HandTotal(1)), kSteady);
+
+  // The dealer's card face up.
+  dealtBeforeUp_ = shoe_.CardsDealt;
+  card = DealNext();
+  s = &Add(StepKind::Card);
+  s->card = card;
+  s->index = 3;
+  s->to = CardTo::Up;
+  st_.UpCard = static_cast<int16_t>(FaceRank(CardFace(card)));
+  st_.Dealer.Add(card);
+  if (st_.UpCard == 1 && rules_.InsuranceOffered == 'Y') {
+    // No play button takes a click while the question is open.
+    st_.InsuranceAsked = true;
+    surrenderBeforeQuestion_ = live_.surrender;
+    live = live_;
+    live.stand = live.doubleDown = live.draw = live.split = live.surrender = false;
+    SetLive(live);
+    Add(StepKind::InsuranceAsked);
+    phase_ = Phase::Insurance;
+    return;
+  }
+  FinishDeal();
+}
+
+const RoundRecord& Round::AnswerInsurance(bool yes) {
+  Begin();
+  if (phase_ != Phase::Insurance) return record_;
+  phase_ = Phase::Playing;
+  Add(StepKind::InsuranceClosed).a = yes ? 1 : 0;
+  if (yes) {
+    st_.InsuranceTaken = st_.InsurancePending = true;
+    Add(StepKind::ChipShown).chip = Chip::Half;
+    ChipTo(Chip::Half, Spot::InsuranceSpot);
+  }
+  Live live = live_;
+  live.stand = live.doubleDown = live.draw = live.split = true;
+  live.surrender = surrenderBeforeQuestion_;
+  SetLive(live);
+  FinishDeal();
+  return record_;
+}
+
+void Round::FinishDeal() {
+  CountCard(st_.UpCard);
+  Step& g = Add(StepKind::GaugeAtDeal);
+  g.a = dealtBeforeUp_;
+  g.b = shoe_.InPlay();
+  Counts();
+
+  st_.CardsOnTable = 4;
+  Add(StepKind::LabelHidden).label = Label::DealerTotal;
+
+  // The peek, and the naturals.
+  bool roundOver = false;
+  if (DealerPeeks(rules_, st_.UpCard) || st_.HandTotal(1) == 21) {
+    // A lost insurance is settled with pauses: the play buttons wait until the peek is over.
+    const Live before = live_;
+    Live held = live_;
+    held.stand = held.draw = held.doubleDown = held.split = held.surrender = false;
+    SetLive(held);
+    roundOver = DealerBlackjack();
+    if (!roundOver) {
+      Live after = live_;
+      after.stand = before.stand;
+      after.draw = before.draw;
+      after.doubleDown = before.doubleDown;
+      after.split = before.split;
+      after.surrender = before.surrender;
+      SetLive(after);
+    }
+  }
+
+  // Doubling on the first two cards.
+  if (!MayDoubleOnTwo(rules_, st_.HandTotal(1)) && live_.doubleDown) {
+    Live live = live_;
+    live.doubleDown = false;
+    SetLive(live);
+  }
+
+  // Advice, also for a hand a natural has just settled.
+  Advise();
+  if (st_.InsuranceAsked) Add(StepKind::InsuranceLocked);
+
+  // A round a natural settled ends only now, so the advice is valued from this round's shoe
+  // before the reshuffle check may start a new one.
+  if (roundOver) EndOfRound();
+}
+
+// ---- naturals and insurance ----
+
+void Round::SettleInsurance(bool dealerNatural) {
+  st_.InsurancePending = false;
+  const Money stake = st_.BaseStake * kMoneyUnit;
+  st_.TotalWon += InsuranceResult(stake, dealerNatural);
+  if (dealerNatural) {
+    Add(StepKind::Pause).a = 1;
+    ChipTo(Chip::Half, Spot::HalfChipRest);
+    Add(StepKind::ChipHidden).chip = Chip::Half;
+  } else {
+    // Shown steadily: it is news, not a result.
+    Text(Label::DealerMsg, "NO BLACKJACK", kSteady);
+    Add(StepKind::Pause).a = 1;
+    Add(StepKind::Won).money = st_.TotalWon;
+    ChipTo(Chip::Half, Spot::LostInsuranceSpot);
+    Add(StepKind::Pause).a = 1;
+  }
+}
+
+bool Round::DealerBlackjack() {
+  const int dealer = st_.DealerTotal();
+  if (dealer != 21 && st_.DealtTotal != 21) {
+    // The dealer peeked and has no natural: the round goes on.
+    if (st_.InsurancePending) SettleInsurance(false);
+    return false;
+  }
+  TurnHoleCard();
+  Add(StepKind::Beep);
+  Live live = live_;
+  live.stand = live.draw = live.doubleDown = live.split = live.surrender = false;
+  SetLive(live);
+  Add(StepKind::DirectShown);
+
+  if (dealer == 21) {
+    Text(Label::DealerMsg, "BLACKJACK", kBlinking);
+    if (!DealerPeeks(rules_, st_.UpCard)) {
+      // Without the peek the extra bets come back: only the round's stake is at risk.
+      for (Chip c : {Chip::Bet2, Chip::Double1, Chip::Double2}) ChipTo(c, Spot::PlayerStack);
+      if (st_.DealtTotal <= 20 || st_.Doubled[1]) {
+        st_.Stake[1] = st_.BaseStake * kMoneyUnit;
+        Text(Label::PlayerTotal, "Original Tot. " + std::to_string(st_.DealtTotal), 0);
+      }
+    }
+    if (st_.InsurancePending) SettleInsurance(true);
+    if (st_.DealtTotal <= 20) {
+      st_.TotalWon -= st_.Stake[1];
+      ChipTo(Chip::Bet1, st_.InsuranceTaken ? Spot::PlayerStack : Spot::DealerRack);
+    }
+  }
+  if (st_.DealtTotal == 21) {
+    Text(Label::PlayerMsg, "BLACKJACK", kBlinking);
+    if (dealer == 21) {
+      ChipTo(Chip::Bet1, Spot::PlayerStack);
+      Text(Label::DealerMsg, "BLACKJACK -> PUSH", 0);
+    } else {
+      if (st_.InsurancePending) SettleInsurance(false);
+      st_.TotalWon += NaturalPayout(st_.Stake[1], rules_.BlackjackPays);
+      ChipTo(Chip::Bet1, Spot::PlayerStack);
+      Add(StepKind::PayingGlide);
+    }
+  }
+  Add(StepKind::Won).money = st_.TotalWon;
+  return true;
+}
+
+// ---- the player's actions ----
+
+const RoundRecord& Round::Draw() {
+  Begin();
+  if (phase_ != Phase::Playing || !live_.draw) return record_;
+  DrawCard();
+  return record_;
+}
+
+bool Round::DrawCard() {
+  ++st_.HitsTaken;
+  Live live = live_;
+  live.split = live.surrender = false;
+  SetLive(live);
+
+  const int d = st_.SplitActive && st_.OnHand2 ? 2 : 1;
+  const int card = DealNext();
+  Step& s = Add(StepKind::Card);
+  s.card = card;
+  s.to = CardTo::PlayerHit;
+  s.hand = d;
+  s.k = st_.HitsTaken;
+  s.index = st_.CardsOnTable;
+
+  const int rank = FaceRank(CardFace(card));
+  if (rank == 1) ++st_.SoftAces;
+  st_.HitCard = static_cast<int16_t>(rank);
+  st_.PlayerTotal = static_cast<int16_t>(st_.PlayerTotal + st_.HitCard);
+  CountCard(st_.HitCard);
+  st_.Hands[static_cast<std::size_t>(d)].Add(card);
+  Counts();
+  ++st_.CardsOnTable;
+
+  if (st_.HandTotal(d) > 21) {
+    PlayerBusted();
+    return true;
+  }
+
+  live = live_;
+  live.doubleDown = MayDoubleAfterDraw(rules_, st_.SplitActive, st_.HitsTaken, st_.HandTotal(d));
+  SetLive(live);
+
+  const Label total =
+      !st_.SplitActive ? Label::PlayerTotal : (st_.OnHand2 ? Label::SplitLeft : Label::SplitRight);
+  Text(total, TotalText(st_.HandTotal(d)), kSteady);
+  Advise();
+  return false;
+}
+
+void Round::SetHand2Inputs() {
+  if (st_.FirstCardValue == 11) {
+    st_.SoftAces = 1;
+    st_.PlayerTotal = 1;
+  } else {
+    st_.SoftAces = 0;
+    st_.PlayerTotal = st_.FirstCardValue;
+  }
+}
+
+void Round::PlayerBusted() {
+  Live live = live_;
+  live.stand = live.draw = live.doubleDown = false;
+  SetLive(live);
+
+  if (st_.SplitActive && !st_.OnHand2) {
+    Text(Label::SplitRight, TotalText(st_.HandTotal(1)) + "   BUSTED", kSteady);
+    st_.OnHand2 = true;
+    st_.Hand1Busted = true;
+    SetHand2Inputs();
+    live = live_;
+    live.stand = live.draw = live.doubleDown = live.split = true;
+    SetLive(live);
+    st_.HitsTaken = 0;
+    DrawCard();  // hand 2's second card
+    return;
+  }
+  if (st_.SplitActive) {
+    Text(Label::SplitLeft, TotalText(st_.HandTotal(2)) + "   BUSTED", kSteady);
+    st_.Hand2Busted = true;
+    Add(StepKind::MovingChipsHidden);
+    if (!st_.Hand1Busted) {
+      live = live_;
+      live.stand = true;
+      SetLive(live);
+      StandHand();
+    } else {
+      DealerTurn();
+    }
+  } else {
+    Text(Label::PlayerTotal, TotalText(st_.HandTotal(1)), 0);
+    Text(Label::PlayerMsg, "BUSTED", kBlinking);
+    Add(StepKind::Beep);
+    st_.Hand1Busted = true;
+    Add(StepKind::MovingChipsHidden);
+    DealerTurn();
+  }
+  Add(StepKind::DirectShown);
+}
+
+const RoundRecord& Round::Stand() {
+  Begin();
+  if (phase_ != Phase::Playing || !live_.stand) return record_;
+  StandHand();
+  return record_;
+}
+
+void Round::StandHand() {
+  Live live = live_;
+  live.stand = live.draw = live.doubleDown = live.split = live.surrender = false;
+  SetLive(live);
+  if (st_.SplitActive && !st_.OnHand2) {
+    // Hand 1 is finished: hand 2 receives its second card at once.
+    SetHand2Inputs();
+    st_.OnHand2 = true;
+    live = live_;
+    live.doubleDown = rules_.DoubleAfterSplit == 'Y';
+    live.split = live.draw = live.stand = true;
+    SetLive(live);
+    st_.HitsTaken = 0;
+    DrawCard();
+    return;
+  }
+  DealerTurn();
+}
+
+const RoundRecord& Round::DoubleDown() {
+  Begin();
+  if (phase_ != Phase::Playing || !live_.doubleDown) return record_;
+  const int a = st_.SplitActive && st_.OnHand2 ? 2 : 1;
+  ChipTo(a == 2 ? Chip::Double2 : Chip::Double1, a == 2 ? Spot::DoubleSpot2 : Spot::DoubleSpot1);
+  st_.Stake[static_cast<std::size_t>(a)] *= 2;
+  st_.Doubled[static_cast<std::size_t>(a)] = true;
+  // A bust goes on from PlayerBusted alone.
+  if (!DrawCard()) StandHand();
+  return record_;
+}
+
+const RoundRecord& Round::Split() {
+  Begin();
+  if (phase_ != Phase::Playing || !live_.split || !live_.splitShown) return record_;
+  st_.SplitActive = true;
+  const int first = st_.Hands[1].Card(0);
+  const int second = st_.Hands[1].Card(1);
+  st_.Hands[1] = Hand{};
+  st_.Hands[1].Add(first);
+  st_.Hands[2] = Hand{};
+  st_.Hands[2].Add(second);
+  Text(Label::PlayerTotal, "SPLIT CARDS", 0);
+  ChipTo(Chip::Bet2, Spot::BetSpot2);
+  Live live = live_;
+  live.doubleDown = rules_.DoubleAfterSplit == 'Y';
+  SetLive(live);
+  st_.HitsTaken = 0;
+  if (st_.FirstCardValue == 11) {
+    st_.SoftAces = 1;
+    st_.PlayerTotal = 1;
+    if (rules_.SplitAcesRule == 1) {
+      // One card to each ace, and the dealer's turn follows without a click.
+      DrawCard();
+      StandHand();
+      StandHand();
+      return record_;
+    }
+  } else {
+    st_.PlayerTotal = st_.FirstCardValue;
+  }
+  DrawCard();  // hand 1's second card
+  return record_;
+}
+
+const RoundRecord& Round::Surrender() {
+  Begin();
+  if (phase_ != Phase::Playing || !live_.surrender || !surrenderOffered_) return record_;
+  ChipTo(Chip::Half, Spot::SurrenderSpot);
+  ChipTo(Chip::Bet1, Spot::PlayerStack);
+  Text(Label::PlayerMsg, "SURRENDER", kBlinking);
+  Live live = live_;
+  live.stand = live.draw = live.doubleDown = live.split = live.surrender = false;
+  SetLive(live);
+  Add(StepKind::MovingChipsHidden);
+  TurnHoleCard();
+  if (st_.InsurancePending) SettleInsurance(st_.DealerTotal() == 21);
+  st_.TotalWon -= st_.Stake[1] / 2;
+  Add(StepKind::Won).money = st_.TotalWon;
+  Add(StepKind::Pause).a = 1;
+  Add(StepKind::ChipHidden).chip = Chip::Half;
+  Add(StepKind::ChipPlace).chip = Chip::Half;
+  record_.back().spot = Spot::HalfChipRest;
+  EndOfRound();
+  return record_;
+}
+
+// ---- the dealer and the settlement ----
+
+void Round::DealerTurn() {
+  Add(StepKind::CardBackHidden);
+  if (st_.DealerTotal() == 21) {
+    DealerBlackjack();
+  } else {
+    DealerPlay();
+  }
+  EndOfRound();
+}
+
+void Round::DealerPlay() {
+  TurnHoleCard();
+  if (st_.InsurancePending) SettleInsurance(false);
+  if (st_.Hand1Busted) {
+    ChipTo(Chip::Bet1, Spot::DealerRack);
+    st_.TotalWon -= st_.Stake[1];
+  }
+  if (st_.Hand2Busted) {
+    ChipTo(Chip::Bet2, Spot::DealerRack);
+    st_.TotalWon -= st_.Stake[2];
+  }
+  const bool allBusted = st_.SplitActive ? st_.Hand1Busted && st_.Hand2Busted : st_.Hand1Busted;
+  if (!allBusted) {
+    while (DealerMustDraw(rules_, st_.Dealer.Total(), st_.Dealer.SoftAces())) {
+      const int card = DealNext();
+      ++st_.DealerDraws;
+      Step& s = Add(StepKind::Card);
+      s.card = card;
+      s.to = CardTo::DealerHit;
+      s.k = st_.DealerDraws;
+      s.index = st_.CardsOnTable;
+      ++st_.CardsOnTable;
+      st_.Dealer.Add(card);
+      CountCard(FaceRank(CardFace(card)));
+      Counts();
+      if (st_.Dealer.Busted()) {
+        Text(Label::DealerMsg, "BUSTED", kBlinking);
+        Add(StepKind::Beep);
+      }
+    }
+    Text(Label::DealerTotal, "Dealers Total " + std::to_string(st_.DealerTotal()), kSteady);
+    if (!st_.Hand1Busted) SettleHand(1);
+    if (st_.SplitActive && !st_.Hand2Busted) SettleHand(2);
+  }
+  Add(StepKind::Won).money = st_.TotalWon;
+}
+
+void Round::SettleHand(int hand) {
+  const auto h = static_cast<std::size_t>(hand);
+  const Chip bet = hand == 1 ? Chip::Bet1 : Chip::Bet2;
+  const Chip dbl = hand == 1 ? Chip::Double1 : Chip::Double2;
+  switch (Settle(st_.HandTotal(hand), st_.DealerTotal())) {
+    case Outcome::Win:
+      st_.TotalWon += st_.Stake[h];
+      ChipTo(bet, Spot::PlayerStack);
+      Add(StepKind::PayingGlide);
+      if (st_.Doubled[h]) {
+        ChipTo(dbl, Spot::PlayerStack);
+        Add(StepKind::PayingGlide);
+      }
+      break;
+    case Outcome::Lose:
+      st_.TotalWon -= st_.Stake[h];
+      ChipTo(bet, Spot::DealerRack);
+      if (st_.Doubled[h]) ChipTo(dbl, Spot::DealerRack);
+      break;
+    case Outcome::Push:
+      Text(Label::DealerMsg, "PUSH", kBlinking);
+      Add(StepKind::Beep);
+      ChipTo(bet, Spot::PlayerStack);
+      if (st_.Doubled[h]) ChipTo(dbl, Spot::PlayerStack);
+      break;
+  }
+}
+
+void Round::EndOfRound() {
+  Add(StepKind::DirectShown);
+  Add(StepKind::MovingChipsHidden);
+  Live live = live_;
+  live.stand = live.draw = live.doubleDown = live.split = live.surrender = false;
+  SetLive(live);
+  lastResult_ = st_.TotalWon - st_.WonAtStart;
+  Add(StepKind::RoundEnded).money = lastResult_;
+  // The chips and Shuffle wake only after the reshuffle check, so no round can start while the
+  // shoe is being shuffled.
+  CheckShoe();
+  live = live_;
+  live.chips = live.shuffle = true;
+  SetLive(live);
+  phase_ = Phase::Betting;
+}
+
+void Round::CheckShoe() {
+  if (!shoe_.DueForShuffle()) return;
+  Add(StepKind::ShuffleAnnounced);
+  Add(StepKind::SpreadShown);
+  Add(StepKind::Pause).a = 1;
+  Add(StepKind::SpreadGathered);
+  NewShoe(rules_.NumDecks);
+}
+
+}  // namespace bj
