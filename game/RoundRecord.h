@@ -33,7 +33,14 @@ enum class Spot : uint8_t {
 enum class CardTo : uint8_t { PlayerFirst, Hole, PlayerSecond, Up, PlayerHit, DealerHit };
 
 // The table's labels a round writes.
-enum class Label : uint8_t { PlayerTotal, DealerTotal, SplitRight, SplitLeft, PlayerMsg, DealerMsg };
+enum class Label : uint8_t {
+  PlayerTotal,
+  DealerTotal,
+  SplitRight,
+  SplitLeft,
+  PlayerMsg,
+  DealerMsg
+};
 
 // The controls of play and whether each takes a click.
 struct Live {
@@ -69,22 +76,22 @@ enum class StepKind : uint8_t {
   DirectShown,       // ... shown, blinking
   TotalsCleared,     // both total labels emptied
   Buttons,           // `live` holds the controls' states
-  Card,              // card `card`, the round's `index`-th, face up unless `to` the hole; `k`, `hand`
-  CardBackHidden,    // the card back over the hole card is taken away
-  HoleTurned,        // the hole card `card` is seen
-  Counts,            // running count `a`, true count `b`
-  GaugeAtDeal,       // the gauge redrawn for `a` cards of a shoe of `b`
-  GaugeFull,         // a new shoe: the gauge full
-  Text,              // `label` gets `text`; shown if `a` is 1, blinking if 2
-  LabelHidden,       // `label` hidden
-  ChipGlide,         // `chip` glides to `spot` (and is shown)
-  ChipPlace,         // `chip` is put at `spot` at once
-  ChipHidden,        // `chip` hidden
-  ChipShown,         // `chip` shown
-  MovingChipsHidden, // the bet and double chips hidden
-  PayingGlide,       // the dealer's paying chip glides to the player and is back on the rack
-  Won,               // the total won is now `money`
-  Pause,             // a pause of `a` seconds
+  Card,            // card `card`, the round's `index`-th, face up unless `to` the hole; `k`, `hand`
+  CardBackHidden,  // the card back over the hole card is taken away
+  HoleTurned,      // the hole card `card` is seen
+  Counts,          // running count `a`, true count `b`
+  GaugeAtDeal,     // the gauge redrawn for `a` cards of a shoe of `b`
+  GaugeFull,       // a new shoe: the gauge full
+  Text,            // `label` gets `text`; shown if `a` is 1, blinking if 2
+  LabelHidden,     // `label` hidden
+  ChipGlide,       // `chip` glides to `spot` (and is shown)
+  ChipPlace,       // `chip` is put at `spot` at once
+  ChipHidden,      // `chip` hidden
+  ChipShown,       // `chip` shown
+  MovingChipsHidden,  // the bet and double chips hidden
+  PayingGlide,        // the dealer's paying chip glides to the player and is back on the rack
+  Won,                // the total won is now `money`
+  Pause,              // a pause of `a` seconds
   Beep,
   Advice,            // the values of the position `advice`
   InsuranceAsked,    // the question opens; the round waits for AnswerInsurance

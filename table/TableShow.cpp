@@ -98,7 +98,8 @@ bool TableWindow::ShowStep(const Step& s) {
     case StepKind::PayingGlide: {
       ClickableImage* paying = c_.imgChip[4];
       const TwipPoint rack = dealerRack_;
-      return GlideTo(paying, playerStack_, [paying, rack] { paying->MoveTwips(rack.left, rack.top); });
+      return GlideTo(paying, playerStack_,
+                     [paying, rack] { paying->MoveTwips(rack.left, rack.top); });
     }
     case StepKind::Won:
       RefreshWon(s.money);

@@ -1,6 +1,6 @@
 #pragma once
-// Seconds since midnight, and how long the table's waits last by it. Tests use a fake clock that runs
-// on by itself, so waits and glides end at once.
+// Seconds since midnight, and how long the table's waits last by it. Tests use a fake clock that
+// runs on by itself, so waits and glides end at once.
 
 #include <cmath>
 

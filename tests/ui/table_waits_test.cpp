@@ -3,12 +3,14 @@
 #include <sys/resource.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
 #include "support/TableHarness.h"
+#include "table/CardLayout.h"
 #include "table/TableWindow.h"
 #include "widgets/AppContext.h"
 #include "widgets/ClickableImage.h"
@@ -63,6 +65,8 @@ class TableWaitsTest : public QObject {
   void destroyedDuringTheReshuffleSpread();
   void closedDuringTheInsuranceQuestion();
   void waitsLeaveTheProcessorIdle();
+  void clicksDuringAGlideAreDropped();
+  void accessibilityPressReturnsAtOnce();
 };
 
 void TableWaitsTest::destroyedDuringTheInsuranceQuestion() {
@@ -104,33 +108,45 @@ void TableWaitsTest::destroyedDuringAPause() {
 
 void TableWaitsTest::destroyedDuringAGlide_data() {
   QTest::addColumn<QString>("click");
+  QTest::addColumn<QString>("gliding");
   QTest::addColumn<int>("dealt");
-  QTest::newRow("bet chip") << "" << 0;
-  QTest::newRow("draw") << "cmdHit" << 5;
-  QTest::newRow("dealer's play") << "cmdStand" << 5;
+  QTest::newRow("bet chip") << ""
+                            << "imgChip_0" << 0;
+  QTest::newRow("draw") << "cmdHit"
+                        << "cards_4" << 5;
+  QTest::newRow("dealer's play") << "cmdStand"
+                                 << "cards_4" << 5;
 }
 
 void TableWaitsTest::destroyedDuringAGlide() {
   QFETCH(QString, click);
+  QFETCH(QString, gliding);
   QFETCH(int, dealt);
   TableHarness h;
   h.app().settings.rules().AnimSteps = 5;
   h.Shuffle();
   h.Stack({10, 10, 3, 6, 2, 10});
+  if (!click.isEmpty()) h.Bet(10);
+  auto* moving = h.Find<ClickableImage>(gliding);
+  // The bet chip starts from the player's chip; a card from the shoe.
+  const QPoint from = click.isEmpty() ? h.Widget("imgChip10_0")->pos() : moving->pos();
   int dealtThen = -1;
-  auto destroy = [&] {
-    dealtThen = h.window().shoe().CardsDealt;
-    h.DestroyWindow();
-  };
+  // Destroyed while the control is on its way: shown, and off the place it started from.
+  Watch watch([&] { return h.HasWindow() && moving->isVisible() && moving->pos() != from; },
+              [&] {
+                dealtThen = 0;
+                for (int i = 0; i < kCardPlaces; ++i) {
+                  if (h.Shown(QStringLiteral("cards_%1").arg(i))) ++dealtThen;
+                }
+                h.DestroyWindow();
+              });
   if (click.isEmpty()) {
-    QTimer::singleShot(0, destroy);
     QTest::mouseClick(h.Widget("imgChip10_0"), Qt::LeftButton);
   } else {
-    h.Bet(10);
-    QTimer::singleShot(0, destroy);
     // The click comes through the button's signal: the button goes with the window.
     emit h.Find<QAbstractButton>(click)->clicked();
   }
+  QTRY_VERIFY(watch.done());
   QVERIFY(!h.HasWindow());
   QCOMPARE(dealtThen, dealt);
 }
@@ -144,7 +160,7 @@ void TableWaitsTest::destroyedDuringTheReshuffleSpread() {
   Watch watch([&h] { return h.HasWindow() && h.Shown("imgCard_40"); }, [&h] { h.DestroyWindow(); });
   MessageBoxes::AnswerNext(MsgAnswer::Ok);
   emit h.Find<QAbstractButton>("cmdStand")->clicked();
-  QVERIFY(watch.done());
+  QTRY_VERIFY(watch.done());
   QVERIFY(!h.HasWindow());
 }
 
@@ -189,6 +205,51 @@ void TableWaitsTest::waitsLeaveTheProcessorIdle() {
   QVERIFY(waited >= 1000);
   QVERIFY2(cpuAtAnswer - cpuAtOpen < 0.3, qPrintable(QString::number(cpuAtAnswer - cpuAtOpen)));
   QVERIFY(h.Live("cmdStand"));
+}
+
+void TableWaitsTest::clicksDuringAGlideAreDropped() {
+  TableHarness h;
+  h.app().settings.rules().AnimSteps = 5;
+  h.Shuffle();
+  h.Stack({10, 9, 2, 6, 3, 4, 5});
+  h.Bet(10);
+  auto* draw = h.Find<QAbstractButton>("cmdHit");
+  // A double-click: the second click (and a key) land while the first card glides.
+  bool busy = false;
+  Watch second([&] { return h.Shown("cards_4"); },
+               [&] {
+                 busy = h.window().Busy();
+                 QTest::mouseClick(draw, Qt::LeftButton);
+                 QTest::keyClick(draw, Qt::Key_Space);
+               });
+  QTest::mouseClick(draw, Qt::LeftButton);
+  QTRY_VERIFY(second.done());
+  h.Settle();
+  QVERIFY(busy);
+  QVERIFY(!h.Shown("cards_5"));
+  QCOMPARE(h.window().shoe().CardsDealt, 5);
+  QCOMPARE(h.Text("lblPlayer_Tot"), "Player Total 15");
+  // Once the card is down, the next click is the player's next action.
+  h.Click("cmdHit");
+  QCOMPARE(h.Text("lblPlayer_Tot"), "Player Total 19");
+}
+
+void TableWaitsTest::accessibilityPressReturnsAtOnce() {
+  TableHarness h;
+  h.Shuffle();
+  // An ace up: the deal asks the insurance question and waits for it.
+  h.Stack({10, 7, 9, 1});
+  QAccessibleInterface* chip = QAccessible::queryAccessibleInterface(h.Widget("imgChip10_0"));
+  QVERIFY(chip && chip->actionInterface());
+  QSignalSpy asked(&h.window(), &TableWindow::insuranceQuestionOpened);
+  chip->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  // The press came back before anything of the deal was played.
+  QCOMPARE(asked.count(), 0);
+  QVERIFY(h.window().Busy());
+  QVERIFY(!h.Shown("cards_0"));
+  h.Settle();
+  QCOMPARE(asked.count(), 1);
+  QCOMPARE(h.FaceUpCards().size(), std::size_t{3});
 }
 
 QTEST_MAIN(TableWaitsTest)
