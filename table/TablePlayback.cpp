@@ -59,6 +59,7 @@ bool TableWindow::GlideTo(ClickableImage* control, TwipPoint to, std::function<v
   glide_.then = std::move(then);
   control->show();
   if (control->LeftTwips() == to.left && control->TopTwips() == to.top) {
+    glide_.control = nullptr;
     if (glide_.then) std::exchange(glide_.then, {})();
     return true;
   }
@@ -73,13 +74,12 @@ void TableWindow::GlideFrame() {
     --g.stepsLeft;
     g.control->MoveTwips(g.control->LeftTwips() + g.dx, g.control->TopTwips() + g.dy);
     g.control->update();
-    stepTimer_->disconnect();
-    connect(stepTimer_, &QTimer::timeout, this, [this] { GlideFrame(); });
     stepTimer_->start(app_.clock->FrameIntervalMs());
     return;
   }
   // The rounded steps may end a few twips off.
   g.control->MoveTwips(g.to.left, g.to.top);
+  g.control = nullptr;
   if (g.then) std::exchange(g.then, {})();
   PlaySteps();
 }
@@ -92,10 +92,15 @@ int TableWindow::MsUntilElapsed(int seconds) const {
   return clock.TimerMs(start + seconds + 0.5 - now);
 }
 
-void TableWindow::Pause(int seconds) {
-  stepTimer_->disconnect();
-  connect(stepTimer_, &QTimer::timeout, this, [this] { PlaySteps(); });
-  stepTimer_->start(MsUntilElapsed(seconds));
+void TableWindow::Pause(int seconds) { stepTimer_->start(MsUntilElapsed(seconds)); }
+
+void TableWindow::OnStepTimer() {
+  // The timer serves a glide's frames and the pauses between steps.
+  if (glide_.control) {
+    GlideFrame();
+  } else {
+    PlaySteps();
+  }
 }
 
 void TableWindow::AskInsurance() {

@@ -51,6 +51,7 @@ TableWindow::TableWindow(AppContext& app, QWidget* parent)
   c_ = BuildTableControls(table_, this);
   stepTimer_ = new QTimer(this);
   stepTimer_->setSingleShot(true);
+  connect(stepTimer_, &QTimer::timeout, this, [this] { OnStepTimer(); });
   insuranceTimer_ = new QTimer(this);
   insuranceTimer_->setSingleShot(true);
   connect(insuranceTimer_, &QTimer::timeout, this, [this] { InsuranceDeadline(); });

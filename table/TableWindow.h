@@ -83,6 +83,7 @@ class TableWindow : public QMainWindow {
   // `to` already and nothing needs to wait.
   bool GlideTo(ClickableImage* control, TwipPoint to, std::function<void()> then = {});
   void GlideFrame();
+  void OnStepTimer();
   void Pause(int seconds);
   int MsUntilElapsed(int seconds) const;
   void AskInsurance();
