@@ -46,7 +46,7 @@ void TableWindow::OnChipClicked(int index) {
 
 void TableWindow::BeginRound() {
   HideRoundCards();
-  HideAdvice(this);
+  AdvicePanel(c_.lblStrat, c_.lblWhite, c_.lblSplit, c_.lblStand, c_.lblDraw, c_.lblDbl).Hide();
   c_.lblDirect->hide();
   c_.imgPoint04->hide();
   c_.TimerBet->stop();

@@ -2,10 +2,12 @@
 // and the Animation menu.
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/HandValue.h"
 #include "rules/Rounding.h"
 #include "table/ShoeGauge.h"
 #include "table/TableWindow.h"
@@ -75,22 +77,18 @@ void TableWindow::DrawGaugeAtDeal(int dealtBefore) {
 
 void TableWindow::ShowTableAdvice() {
   // The engine is loaded from the table's own counts and hand before every evaluation.
-  Engine& engine = *engine_;
-  engine.SetRules(R());
-  engine.SetComposition(shoe_.Unseen);
-  engine.UpCard = st_.UpCard;
-  engine.PlayerTotal = st_.PlayerTotal;
-  engine.SoftAces = st_.SoftAces;
-  engine.FirstCard = st_.FirstCard;
-  engine.SecondCard = st_.SecondCard;
-  engine.HitCard = st_.HitCard;
+  const HandInputs hand{st_.UpCard,    st_.PlayerTotal, st_.SoftAces,
+                        st_.FirstCard, st_.SecondCard,  st_.HitCard};
+  HandValue value;
   {
     BusyCursor busy;
+    value = ValueHand(*engine_, R(), shoe_.Unseen, hand, c_.cmdDblDwn->isEnabled());
     // Too few unseen cards to value the hand: the panel is hidden rather than wrong.
-    ShowAdvice(this, engine);
+    AdvicePanel(c_.lblStrat, c_.lblWhite, c_.lblSplit, c_.lblStand, c_.lblDraw, c_.lblDbl)
+        .Show(value);
   }
   // The evaluation may have found that no ace can count 11 any more.
-  st_.SoftAces = engine.SoftAces;
+  st_.SoftAces = value.SoftAces;
 }
 
 void TableWindow::OnFaster() {
