@@ -10,7 +10,6 @@
 #include "rules/RulesSummary.h"
 #include "tables_view/StrategyGrids.h"
 #include "tables_view/StrategyPrint.h"
-#include "widgets/AppContext.h"
 #include "widgets/Colours.h"
 #include "widgets/Fonts.h"
 #include "widgets/PictureBox.h"
@@ -100,8 +99,7 @@ QString TotalLabel(int total) { return QString::fromStdString(FormatNumber(total
 
 }  // namespace
 
-StrategyTablesWindow::StrategyTablesWindow(AppContext& app, QWidget* parent)
-    : QMainWindow(parent), app_(app) {
+StrategyTablesWindow::StrategyTablesWindow(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("frmProb"));
   setWindowTitle(QStringLiteral("Basic Strategy"));
   FillBackground(this, Qt::white, Qt::black);
@@ -156,8 +154,8 @@ void StrategyTablesWindow::BuildGroup(GroupIndex index, QWidget* body) {
   MakeLegendKey(body, l.gridX + 2055, legendY, false, l.standCaption);
 }
 
-void StrategyTablesWindow::DrawStrategyTables() {
-  app_.workTables = app_.probTables.Tables;
+void StrategyTablesWindow::DrawStrategyTables(ProbTables record) {
+  shown_ = record;
   show();
   raise();
   activateWindow();
@@ -181,7 +179,7 @@ void StrategyTablesWindow::PaintHeadings(const Group& group, bool pairs) {
 
 void StrategyTablesWindow::PaintHard() {
   const Group& g = groups_[kHard];
-  const auto& table = app_.workTables.HardStrategy;
+  const auto& table = shown_.Tables.HardStrategy;
   PaintHeadings(g, false);
   StartLabels(*g.labels, kHardShape);
   for (int total = 21; total >= 11; --total) LabelRow(*g.labels, total, 2, TotalLabel(total));
@@ -199,7 +197,7 @@ void StrategyTablesWindow::PaintHard() {
 
 void StrategyTablesWindow::PaintSoft() {
   const Group& g = groups_[kSoft];
-  const auto& table = app_.workTables.SoftStrategy;
+  const auto& table = shown_.Tables.SoftStrategy;
   PaintHeadings(g, false);
   StartLabels(*g.labels, kSoftShape);
   for (int total = 21; total >= 17; --total) LabelRow(*g.labels, total, 2, TotalLabel(total));
@@ -216,7 +214,7 @@ void StrategyTablesWindow::PaintSoft() {
 
 void StrategyTablesWindow::PaintHardDouble() {
   const Group& g = groups_[kHardDouble];
-  const auto& table = app_.workTables.HardDoubleStrategy;
+  const auto& table = shown_.Tables.HardDoubleStrategy;
   PaintHeadings(g, false);
   StartLabels(*g.labels, kHardDoubleShape);
   for (int total = 11; total >= 9; --total) LabelRow(*g.labels, total, 2, TotalLabel(total));
@@ -232,7 +230,7 @@ void StrategyTablesWindow::PaintHardDouble() {
 
 void StrategyTablesWindow::PaintSoftDouble() {
   const Group& g = groups_[kSoftDouble];
-  const auto& table = app_.workTables.SoftDoubleStrategy;
+  const auto& table = shown_.Tables.SoftDoubleStrategy;
   PaintHeadings(g, false);
   StartLabels(*g.labels, kSoftDoubleShape);
   for (int total = 18; total >= 13; --total) LabelRow(*g.labels, total, 2, TotalLabel(total));
@@ -248,7 +246,7 @@ void StrategyTablesWindow::PaintSoftDouble() {
 
 void StrategyTablesWindow::PaintPairs() {
   const Group& g = groups_[kPairs];
-  const auto& table = app_.workTables.PairSplitStrategy;
+  const auto& table = shown_.Tables.PairSplitStrategy;
   PaintHeadings(g, true);
   StartLabels(*g.labels, kPairShape);
   LabelRow(*g.labels, PairRow(1), 1, QStringLiteral(" A,A"));
@@ -271,7 +269,9 @@ void StrategyTablesWindow::PaintPairs() {
 }
 
 void StrategyTablesWindow::PaintRules() {
-  const Rules& rules = app_.settings.rules();
+  // The rules the tables were computed for, as stored with them.
+  Rules rules;
+  shown_.LoadRulesInto(rules);
   picRules_->Clear();
   for (const std::string& line : DealerSummaryLines(rules)) {
     picRules_->Print(QString::fromStdString(line));

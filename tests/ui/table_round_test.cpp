@@ -7,6 +7,7 @@
 #include <QtTest>
 #include <numeric>
 
+#include "engine/Engine.h"
 #include "rules/Cards.h"
 #include "support/TableHarness.h"
 #include "table/TableWindow.h"
