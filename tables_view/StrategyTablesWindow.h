@@ -43,20 +43,15 @@ class StrategyTablesWindow : public QMainWindow {
     PictureBox* labels = nullptr;
     PictureBox* grid = nullptr;
   };
-  enum GroupIndex { kHard, kSoft, kHardDouble, kSoftDouble, kPairs, kGroupCount };
+  static constexpr int kChartCount = 5;
 
-  void BuildGroup(GroupIndex index, QWidget* body);
-  void PaintHeadings(const Group& group, bool pairs);
-  void PaintHard();
-  void PaintSoft();
-  void PaintHardDouble();
-  void PaintSoftDouble();
-  void PaintPairs();
+  void BuildGroup(int chart, QWidget* body);
+  void PaintChart(int chart);
   void PaintRules();
   void AskAndPrint();
 
   ProbTables shown_;
-  std::array<Group, kGroupCount> groups_{};
+  std::array<Group, kChartCount> groups_{};
   PictureBox* picRules_ = nullptr;
   PictureBox* picRule2_ = nullptr;
 };
