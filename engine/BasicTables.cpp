@@ -103,4 +103,10 @@ void CalcBasicTables(Engine& engine, const Rules& rules, StrategyTables& work, P
   out.StoreRules(rules);
 }
 
+FileWriteResult CalcAndWriteBasicTables(Engine& engine, const Rules& rules, StrategyTables work,
+                                        ProbTables& tables, const std::string& path) {
+  CalcBasicTables(engine, rules, work, tables);
+  return WriteProbTables(path, tables);
+}
+
 }  // namespace bj

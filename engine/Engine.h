@@ -1,7 +1,9 @@
 #pragma once
 // The probability engine: exact dealer outcomes and the values of the player's options.
-// Callers load the rules and the composition of unseen cards, set the hand inputs, call it,
-// and read the outputs. Every array is fixed; nothing is allocated during an evaluation.
+// The screens and the analyser value a hand through the front door, ValueHand
+// (engine/HandValue.h), which loads the rules, the composition of unseen cards and the hand,
+// runs EvaluateHand and reads the outputs; the basic-table computation drives the passes
+// itself. Every array is fixed; nothing is allocated during an evaluation.
 #include <array>
 #include <cstdint>
 
@@ -34,8 +36,9 @@ class Engine {
   void SetRules(const Rules& rules);
   void SetComposition(const Composition& c);
   Composition GetComposition() const;
-  void SetFullShoe(int decks);
-  // At least kMinUnseen unseen cards, no negative count, and the counts add up.
+  void SetFullShoe(int decks);  // FullShoeLess(decks, {})
+  // At least kMinUnseen unseen cards, no negative count, and the counts add up
+  // (CountsUnvalued in engine/HandValue.h says which fails).
   bool CompositionUsable() const;
 
   // ---- outputs ----
@@ -66,9 +69,10 @@ class Engine {
   void BuildHardTable();
   void BuildSoftTable();
   void DrawValueLow(int16_t total, float& value, char AfterSplit);
-  // Values the hand. With an unusable composition (see CompositionUsable), an UpCard outside
-  // 1..10 or a PlayerTotal outside 1..21 it evaluates nothing, sets every probability to 0,
-  // EvDraw, EvStand and EvDouble to 0 and EvSplit to -2, and returns false.
+  // Values the hand. When HandUnvalued (engine/HandValue.h) finds a reason not to (an UpCard
+  // outside 1..10, a PlayerTotal outside 1..21, an unusable composition, or only dealer
+  // blackjacks left) it evaluates nothing, sets every probability to 0, EvDraw, EvStand and
+  // EvDouble to 0 and EvSplit to -2, and returns false.
   bool EvaluateHand();
 };
 

@@ -1,5 +1,6 @@
 // Loading the rules and the composition of unseen cards into the engine.
 #include "engine/Engine.h"
+#include "engine/HandValue.h"
 
 namespace bj {
 
@@ -23,21 +24,10 @@ Composition Engine::GetComposition() const {
   return c;
 }
 
-void Engine::SetFullShoe(int decks) {
-  RankCount[0] = 0;
-  for (int r = 1; r <= 9; ++r) RankCount[r] = static_cast<int16_t>(4 * decks);
-  RankCount[10] = static_cast<int16_t>(16 * decks);
-  CardsLeft = static_cast<int16_t>(52 * decks);
-}
+void Engine::SetFullShoe(int decks) { SetComposition(FullShoeLess(decks, {})); }
 
 bool Engine::CompositionUsable() const {
-  if (CardsLeft < kMinUnseen) return false;
-  int sum = 0;
-  for (int r = 1; r <= 10; ++r) {
-    if (RankCount[r] < 0) return false;
-    sum += RankCount[r];
-  }
-  return sum == CardsLeft;
+  return CountsUnvalued(GetComposition()) == Unvalued::None;
 }
 
 }  // namespace bj

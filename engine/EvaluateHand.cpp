@@ -1,23 +1,13 @@
 // The four option values of the player's hand against the dealer's up-card.
 #include "engine/Engine.h"
+#include "engine/HandValue.h"
 
 namespace bj {
 
-namespace {
-
-// The dealer's outcomes are conditioned on no dealer blackjack; when every unseen card would
-// give one, there is nothing to condition on.
-bool NonBlackjackHolePossible(const Engine& e) {
-  if (e.UpCard == 1) return e.CardsLeft - e.RankCount[10] > 0;
-  if (e.UpCard == 10) return e.CardsLeft - e.RankCount[1] > 0;
-  return true;
-}
-
-}  // namespace
-
 bool Engine::EvaluateHand() {
-  if (UpCard < 1 || UpCard > 10 || PlayerTotal < 1 || PlayerTotal > 21 || !CompositionUsable() ||
-      !NonBlackjackHolePossible(*this)) {
+  // The front door's checks, so that it can say why a hand was not valued.
+  const HandInputs hand{UpCard, PlayerTotal, SoftAces, FirstCard, SecondCard, HitCard};
+  if (HandUnvalued(GetComposition(), hand) != Unvalued::None) {
     DealerProb.fill(0.0f);
     DealerBust = 0.0f;
     NextTotalProb.fill(0.0f);

@@ -61,12 +61,7 @@ void Round::CountCard(int rank) {
 
 AdvicePoint Round::Position() const {
   AdvicePoint p;
-  p.UpCard = st_.UpCard;
-  p.PlayerTotal = st_.PlayerTotal;
-  p.SoftAces = st_.SoftAces;
-  p.FirstCard = st_.FirstCard;
-  p.SecondCard = st_.SecondCard;
-  p.HitCard = st_.HitCard;
+  p.hand = {st_.UpCard, st_.PlayerTotal, st_.SoftAces, st_.FirstCard, st_.SecondCard, st_.HitCard};
   p.unseen = shoe_.Unseen;
   p.mayDouble = live_.doubleDown;
   return p;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Format.h"
+#include "engine/HandValue.h"
 #include "rules/Shoe.h"
 
 namespace bj {
@@ -58,12 +59,7 @@ struct Live {
 // A position the advice values: the engine's hand inputs, the unseen cards then, and whether
 // Double Down was live.
 struct AdvicePoint {
-  int16_t UpCard = 0;
-  int16_t PlayerTotal = 0;
-  int16_t SoftAces = 0;
-  int16_t FirstCard = 0;
-  int16_t SecondCard = 0;
-  int16_t HitCard = 0;
+  HandInputs hand;
   Composition unseen;
   bool mayDouble = false;
 };

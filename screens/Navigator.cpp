@@ -5,14 +5,16 @@
 #include <QThread>
 #include <QTimer>
 
+#include "engine/Engine.h"
+#include "screens/CalcBasicProb.h"
 #include "screens/CasinoWindow.h"
 #include "screens/HelpWindow.h"
 #include "screens/WelcomeWindow.h"
 #include "table/TableWindow.h"
-#include "tables_view/StrategyTablesMenu.h"
 #include "tables_view/StrategyTablesWindow.h"
 #include "whatif/WhatIfWindow.h"
 #include "widgets/AppContext.h"
+#include "widgets/BusyCursor.h"
 
 namespace bj {
 
@@ -26,7 +28,8 @@ void ShowInFront(QWidget* window) {
 
 }  // namespace
 
-Navigator::Navigator(AppContext& app, QObject* parent) : QObject(parent), app_(app) {}
+Navigator::Navigator(AppContext& app, QObject* parent)
+    : QObject(parent), app_(app), tablesEngine_(std::make_unique<Engine>()) {}
 
 Navigator::~Navigator() {
   // Nothing may be shown again while the screens go.
@@ -85,13 +88,17 @@ void Navigator::OpenWhatIf() {
 void Navigator::ShowStoredTables() {
   if (ending_) return;
   StrategyTablesWindow& window = EnsureStrategyTables();
-  ShowStoredStrategyTables(app_, window);
+  {
+    BusyCursor busy;
+    // The record carries its own rules: the summary shows them, the rules in force stay.
+    window.DrawStrategyTables(app_.probTables);
+  }
   ShowInFront(&window);
 }
 
 void Navigator::CalcBasicProb() {
   if (ending_) return;
-  RunCalcBasicProb(casino_.get(), app_, EnsureStrategyTables());
+  RunCalcBasicProb(casino_.get(), app_, *tablesEngine_, EnsureStrategyTables());
 }
 
 void Navigator::EndProgram() {
@@ -133,7 +140,7 @@ TableWindow& Navigator::EnsureTable() {
 
 StrategyTablesWindow& Navigator::EnsureStrategyTables() {
   if (!strategy_) {
-    strategy_ = std::make_unique<StrategyTablesWindow>(app_);
+    strategy_ = std::make_unique<StrategyTablesWindow>();
     connect(strategy_.get(), &StrategyTablesWindow::tableRequested, this, &Navigator::ShowTable);
     strategy_->installEventFilter(this);
   }

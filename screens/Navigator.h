@@ -11,6 +11,7 @@ namespace bj {
 
 struct AppContext;
 class CasinoWindow;
+class Engine;
 class StrategyTablesWindow;
 class TableWindow;
 class WelcomeWindow;
@@ -35,7 +36,8 @@ class Navigator : public QObject {
   void OpenWhatIf();
   // The table's "&Strategy Tables" menu: the stored tables with their own rules.
   void ShowStoredTables();
-  // "Calc Basic Prob": the question, then the computation and the tables.
+  // "Calc Basic Prob": the question, then the computation on the navigator's own engine,
+  // "BJprob.dat" and the tables.
   void CalcBasicProb();
   // Ends the program at once, whatever is open: every screen goes, nothing is asked.
   void EndProgram();
@@ -65,6 +67,7 @@ class Navigator : public QObject {
   void ConnectHelp(Screen* screen);
 
   AppContext& app_;
+  std::unique_ptr<Engine> tablesEngine_;  // the basic-table computation's
   HelpViewer help_;
   std::unique_ptr<WelcomeWindow> welcome_;
   std::unique_ptr<CasinoWindow> casino_;

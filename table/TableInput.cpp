@@ -6,7 +6,6 @@
 #include <QTimer>
 
 #include "table/TableWindow.h"
-#include "widgets/AdvicePanel.h"
 #include "widgets/AppContext.h"
 #include "widgets/CardArt.h"
 #include "widgets/ClickableImage.h"

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "engine/Engine.h"
+#include "engine/HandValue.h"
 #include "rules/Cards.h"
 #include "table/ShoeGauge.h"
 #include "table/TableWindow.h"
@@ -37,7 +38,7 @@ bool TableWindow::ShowStep(const Step& s) {
       ClearForDeal();
       return true;
     case StepKind::HideAdvice:
-      HideAdvice(this);
+      advice_->Hide();
       return true;
     case StepKind::DirectHidden:
       c_.lblDirect->hide();
@@ -314,19 +315,10 @@ void TableWindow::RefreshCounts(int running, int trueCount) {
 }
 
 void TableWindow::ShowTableAdvice(const AdvicePoint& at) {
-  // The engine is loaded from the position the round recorded, before every evaluation.
-  Engine& engine = *engine_;
-  engine.SetRules(R());
-  engine.SetComposition(at.unseen);
-  engine.UpCard = at.UpCard;
-  engine.PlayerTotal = at.PlayerTotal;
-  engine.SoftAces = at.SoftAces;
-  engine.FirstCard = at.FirstCard;
-  engine.SecondCard = at.SecondCard;
-  engine.HitCard = at.HitCard;
+  // The table values the position the round recorded on its own engine.
   BusyCursor busy;
   // Too few unseen cards to value the hand: the panel is hidden rather than wrong.
-  ShowAdvice(this, engine);
+  advice_->Show(ValueHand(*engine_, R(), at.unseen, at.hand, at.mayDouble));
 }
 
 void TableWindow::RefreshWon(Money total) {

@@ -12,6 +12,7 @@
 
 #include "engine/Engine.h"
 #include "table/ShoeGauge.h"
+#include "widgets/AdvicePanel.h"
 #include "widgets/AppContext.h"
 #include "widgets/ClickableImage.h"
 #include "widgets/Colours.h"
@@ -49,6 +50,8 @@ TableWindow::TableWindow(AppContext& app, QWidget* parent)
   setCentralWidget(table_);
 
   c_ = BuildTableControls(table_, this);
+  advice_ = std::make_unique<AdvicePanel>(c_.lblStrat, c_.lblWhite, c_.lblSplit, c_.lblStand,
+                                          c_.lblDraw, c_.lblDbl);
   stepTimer_ = new QTimer(this);
   stepTimer_->setSingleShot(true);
   connect(stepTimer_, &QTimer::timeout, this, [this] { OnStepTimer(); });

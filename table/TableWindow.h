@@ -20,6 +20,7 @@ class QTimer;
 namespace bj {
 
 struct AppContext;
+class AdvicePanel;
 class ClickableImage;
 class Engine;
 struct Rules;
@@ -118,6 +119,7 @@ class TableWindow : public QMainWindow {
   ShoeState shoe_;
   Round round_;
   std::unique_ptr<Engine> engine_;
+  std::unique_ptr<AdvicePanel> advice_;
   bool stratAdvOn_ = true;
   // Where the bet's chips stand this round: the player's stack and the dealer's rack.
   TwipPoint playerStack_;

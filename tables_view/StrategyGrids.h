@@ -23,12 +23,6 @@ struct GridShape {
   int hTo;
 };
 
-constexpr GridShape kHardShape{21, 9, 9, 21, 10, 21};
-constexpr GridShape kSoftShape{21, 15, 15, 21, 16, 21};
-constexpr GridShape kHardDoubleShape{11, 8, 8, 11, 7, 11};
-constexpr GridShape kSoftDoubleShape{18, 12, 12, 21, 12, 21};
-constexpr GridShape kPairShape{11, 1, 1, 11, 2, 11};
-
 // The pair grid's row of a pair rank: A,A on top (10..11), then 10 down to 2 (p - 1..p).
 constexpr int PairRow(int pairRank) { return pairRank == 1 ? 11 : pairRank; }
 

@@ -5,12 +5,12 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <array>
+#include <utility>
 
 #include "engine/Format.h"
 #include "rules/RulesSummary.h"
 #include "tables_view/StrategyGrids.h"
 #include "tables_view/StrategyPrint.h"
-#include "widgets/AppContext.h"
 #include "widgets/Colours.h"
 #include "widgets/Fonts.h"
 #include "widgets/PictureBox.h"
@@ -42,34 +42,83 @@ constexpr int kRightGridX = kFormWidth - 60 - kGridWidth;
 constexpr int kRulesTop = 6480;
 constexpr int kRulesHeight = 840;
 
-struct GroupLayout {
+// One chart of the screen, described once: its boxes and where they stand, its captions,
+// which table it shows and which of its cells are green.
+struct ChartDescription {
   const char* heading;
-  const char* corner;
-  const char* title;
-  const char* labels;
-  const char* grid;
-  int gridX;
-  int headingY;
-  int cornerWidth;
-  int gridHeight;
-  const char* drawCaption;
-  const char* standCaption;
+  struct {
+    const char* corner;
+    const char* title;
+    const char* labels;
+    const char* grid;
+  } names;
+  struct {
+    int gridX;
+    int headingY;
+    int cornerWidth;
+    int gridHeight;
+  } place;
+  std::array<const char*, 2> cornerLines;
+  std::array<const char*, 2> legend;  // beside the green key, beside the white key
+  GridShape shape;
+  // The table of totals shown; nullptr for the pairs, which show PairSplitStrategy.
+  TotalTable StrategyTables::*totals;
+  struct {
+    int first;  // the rows shown: totals, or pair ranks 1 (A,A) .. 10
+    int last;
+    // Rows below this total are green whatever is stored: one card cannot bust them. 0: none.
+    int alwaysGreenBelow;
+    int etc;  // the row labelled "etc."; 0: none
+  } rows;
 };
 
 // Hard and pairs in the left half, the hard on top; soft, hard double and soft double one
 // under another in the right half.
-constexpr std::array<GroupLayout, 5> kLayout{{
-    {"Drawing or Standing with a Hard Hand", "picHardPt", "picHardTit", "picHardCnt", "picHard",
-     kLeftGridX, 30, kCornerWidth, 2350, "Draw", "Stand"},
-    {"Drawing or Standing with a Soft Hand", "picSoftPt", "picSoftTit", "picSoftCnt", "picSoft",
-     kRightGridX, 30, kCornerWidth, 1215, "Draw", "Stand"},
-    {"Hard Double Down", "picHDblPt", "picHDblTit", "picHDblCnt", "picHdbl", kRightGridX, 2310,
-     kCornerWidth, 615, "Double ", "Don't Double"},
-    {"Soft Double Down", "picSDblPt", "picSDblTit", "picSDblCnt", "picSDbl", kRightGridX, 3990,
-     kCornerWidth, 1215, "Double", "Don't Double"},
-    {"Pair Splitting", "picSplPt", "picSplTit", "picSplCnt", "picSplit", kLeftGridX, 3445,
-     kPairCornerWidth, 1960, "Split", "Don't Split"},
+// clang-format off
+constexpr std::array<ChartDescription, 5> kCharts{{
+    {"Drawing or Standing with a Hard Hand",
+     {"picHardPt", "picHardTit", "picHardCnt", "picHard"}, {kLeftGridX, 30, kCornerWidth, 2350},
+     {"Your", "Total"}, {"Draw", "Stand"},
+     {21, 9, 9, 21, 10, 21}, &StrategyTables::HardStrategy, {10, 21, 12, 10}},
+    {"Drawing or Standing with a Soft Hand",
+     {"picSoftPt", "picSoftTit", "picSoftCnt", "picSoft"}, {kRightGridX, 30, kCornerWidth, 1215},
+     {"Your", "Total"}, {"Draw", "Stand"},
+     {21, 15, 15, 21, 16, 21}, &StrategyTables::SoftStrategy, {16, 21, 17, 16}},
+    {"Hard Double Down",
+     {"picHDblPt", "picHDblTit", "picHDblCnt", "picHdbl"}, {kRightGridX, 2310, kCornerWidth, 615},
+     {"Your", "Total"}, {"Double ", "Don't Double"},
+     {11, 8, 8, 11, 7, 11}, &StrategyTables::HardDoubleStrategy, {9, 11, 0, 0}},
+    {"Soft Double Down",
+     {"picSDblPt", "picSDblTit", "picSDblCnt", "picSDbl"}, {kRightGridX, 3990, kCornerWidth, 1215},
+     {"Your", "Total"}, {"Double", "Don't Double"},
+     {18, 12, 12, 21, 12, 21}, &StrategyTables::SoftDoubleStrategy, {13, 18, 0, 0}},
+    {"Pair Splitting",
+     {"picSplPt", "picSplTit", "picSplCnt", "picSplit"}, {kLeftGridX, 3445, kPairCornerWidth, 1960},
+     {" Your", " Pair"}, {"Split", "Don't Split"},
+     {11, 1, 1, 11, 2, 11}, nullptr, {1, 10, 0, 0}},
 }};
+// clang-format on
+
+bool IsPairs(const ChartDescription& chart) { return chart.totals == nullptr; }
+
+// The grid row (spanning row - 1 .. row) of a total or a pair rank.
+int GridRow(const ChartDescription& chart, int row) { return IsPairs(chart) ? PairRow(row) : row; }
+
+float Cell(const StrategyTables& t, const ChartDescription& chart, int upCard, int row) {
+  return IsPairs(chart) ? t.PairSplitStrategy[upCard][row] : (t.*chart.totals)[upCard][row];
+}
+
+// A row's label and its print column: totals as "##" at column 2; " A,A" and "10,10" from
+// the left edge, the other pairs as "9,9" .. "2,2" at column 2.
+std::pair<int, QString> RowLabel(const ChartDescription& chart, int row) {
+  if (!IsPairs(chart)) {
+    if (row == chart.rows.etc) return {2, QStringLiteral("etc.")};
+    return {2, QString::fromStdString(FormatNumber(row, "##"))};
+  }
+  if (row == 1) return {1, QStringLiteral(" A,A")};
+  if (row == 10) return {1, QStringLiteral("10,10")};
+  return {2, QStringLiteral("%1,%1").arg(row)};
+}
 
 QFont BoxFont() { return SansFont(8.25, true); }
 
@@ -96,12 +145,9 @@ void MakeLegendKey(QWidget* body, int left, int top, bool green, const char* cap
   label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-QString TotalLabel(int total) { return QString::fromStdString(FormatNumber(total, "##")); }
-
 }  // namespace
 
-StrategyTablesWindow::StrategyTablesWindow(AppContext& app, QWidget* parent)
-    : QMainWindow(parent), app_(app) {
+StrategyTablesWindow::StrategyTablesWindow(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("frmProb"));
   setWindowTitle(QStringLiteral("Basic Strategy"));
   FillBackground(this, Qt::white, Qt::black);
@@ -115,7 +161,7 @@ StrategyTablesWindow::StrategyTablesWindow(AppContext& app, QWidget* parent)
 
   auto* body = new QWidget(this);
   body->setObjectName(QStringLiteral("frmProbBody"));
-  for (int g = 0; g < kGroupCount; ++g) BuildGroup(static_cast<GroupIndex>(g), body);
+  for (int chart = 0; chart < kChartCount; ++chart) BuildGroup(chart, body);
 
   picRules_ =
       MakeBox(body, "picRules", kLeftGridX - kPairCornerWidth, kRulesTop, 4500, kRulesHeight);
@@ -134,144 +180,72 @@ QPoint StrategyTablesWindow::TopLeftFor(int screenHeightTwips) {
   return PxPoint(kDesignedLeft, kDesignedTop);
 }
 
-void StrategyTablesWindow::BuildGroup(GroupIndex index, QWidget* body) {
-  const GroupLayout& l = kLayout[index];
-  Group& g = groups_[index];
-  const int titleY = l.headingY + kHeadingHeight;
+void StrategyTablesWindow::BuildGroup(int chart, QWidget* body) {
+  const ChartDescription& c = kCharts[chart];
+  const auto& at = c.place;
+  Group& g = groups_[chart];
+  const int titleY = at.headingY + kHeadingHeight;
   const int gridY = titleY + kTitleHeight;
-  const int boxX = l.gridX - l.cornerWidth;
+  const int boxX = at.gridX - at.cornerWidth;
 
-  g.heading = new QLabel(QString::fromLatin1(l.heading), body);
+  g.heading = new QLabel(QString::fromLatin1(c.heading), body);
   g.heading->setFont(BoxFont());
   g.heading->setAlignment(Qt::AlignCenter);
-  g.heading->setGeometry(PxRect(l.gridX, l.headingY, kGridWidth, kHeadingHeight));
+  g.heading->setGeometry(PxRect(at.gridX, at.headingY, kGridWidth, kHeadingHeight));
 
-  g.corner = MakeBox(body, l.corner, boxX, titleY, l.cornerWidth, kTitleHeight);
-  g.title = MakeBox(body, l.title, l.gridX, titleY, kGridWidth, kTitleHeight);
-  g.labels = MakeBox(body, l.labels, boxX, gridY, l.cornerWidth, l.gridHeight);
-  g.grid = MakeBox(body, l.grid, l.gridX, gridY, kGridWidth, l.gridHeight);
+  g.corner = MakeBox(body, c.names.corner, boxX, titleY, at.cornerWidth, kTitleHeight);
+  g.title = MakeBox(body, c.names.title, at.gridX, titleY, kGridWidth, kTitleHeight);
+  g.labels = MakeBox(body, c.names.labels, boxX, gridY, at.cornerWidth, at.gridHeight);
+  g.grid = MakeBox(body, c.names.grid, at.gridX, gridY, kGridWidth, at.gridHeight);
 
-  const int legendY = gridY + l.gridHeight + kGap;
-  MakeLegendKey(body, l.gridX, legendY, true, l.drawCaption);
-  MakeLegendKey(body, l.gridX + 2055, legendY, false, l.standCaption);
+  const int legendY = gridY + at.gridHeight + kGap;
+  MakeLegendKey(body, at.gridX, legendY, true, c.legend[0]);
+  MakeLegendKey(body, at.gridX + 2055, legendY, false, c.legend[1]);
 }
 
-void StrategyTablesWindow::DrawStrategyTables() {
-  app_.workTables = app_.probTables.Tables;
+void StrategyTablesWindow::DrawStrategyTables(ProbTables record) {
+  shown_ = record;
   show();
   raise();
   activateWindow();
 
-  PaintHard();
-  PaintSoft();
-  PaintHardDouble();
-  PaintSoftDouble();
-  PaintPairs();
+  for (int chart = 0; chart < kChartCount; ++chart) PaintChart(chart);
   PaintRules();
 }
 
-void StrategyTablesWindow::PaintHeadings(const Group& group, bool pairs) {
-  PaintTitle(*group.title);
-  if (pairs) {
-    PaintCorner(*group.corner, QStringLiteral(" Your"), QStringLiteral(" Pair"));
-  } else {
-    PaintCorner(*group.corner, QStringLiteral("Your"), QStringLiteral("Total"));
-  }
-}
+void StrategyTablesWindow::PaintChart(int index) {
+  const ChartDescription& chart = kCharts[index];
+  const Group& g = groups_[index];
+  PaintTitle(*g.title);
+  PaintCorner(*g.corner, QString::fromLatin1(chart.cornerLines[0]),
+              QString::fromLatin1(chart.cornerLines[1]));
 
-void StrategyTablesWindow::PaintHard() {
-  const Group& g = groups_[kHard];
-  const auto& table = app_.workTables.HardStrategy;
-  PaintHeadings(g, false);
-  StartLabels(*g.labels, kHardShape);
-  for (int total = 21; total >= 11; --total) LabelRow(*g.labels, total, 2, TotalLabel(total));
-  LabelRow(*g.labels, 10, 2, QStringLiteral("etc."));
-
-  StartGrid(*g.grid, kHardShape);
-  for (int up = 1; up <= 10; ++up) {
-    for (int total = 10; total <= 21; ++total) {
-      // Below 12 one card cannot bust the hand: always draw.
-      if (table[up][total] > 0 || total < 12) FillCell(*g.grid, up, total);
+  // One label per grid row, top row first.
+  StartLabels(*g.labels, chart.shape);
+  for (int top = static_cast<int>(chart.shape.top); top > chart.shape.bottom; --top) {
+    for (int row = chart.rows.first; row <= chart.rows.last; ++row) {
+      if (GridRow(chart, row) != top) continue;
+      const auto [column, text] = RowLabel(chart, row);
+      LabelRow(*g.labels, top, column, text);
     }
   }
-  DrawGridLines(*g.grid, kHardShape);
-}
 
-void StrategyTablesWindow::PaintSoft() {
-  const Group& g = groups_[kSoft];
-  const auto& table = app_.workTables.SoftStrategy;
-  PaintHeadings(g, false);
-  StartLabels(*g.labels, kSoftShape);
-  for (int total = 21; total >= 17; --total) LabelRow(*g.labels, total, 2, TotalLabel(total));
-  LabelRow(*g.labels, 16, 2, QStringLiteral("etc."));
-
-  StartGrid(*g.grid, kSoftShape);
+  StartGrid(*g.grid, chart.shape);
   for (int up = 1; up <= 10; ++up) {
-    for (int total = 16; total <= 21; ++total) {
-      if (table[up][total] > 0 || total < 17) FillCell(*g.grid, up, total);
+    for (int row = chart.rows.first; row <= chart.rows.last; ++row) {
+      // Strictly above 0: a stored 0 leaves the cell white.
+      if (Cell(shown_.Tables, chart, up, row) > 0 || row < chart.rows.alwaysGreenBelow) {
+        FillCell(*g.grid, up, GridRow(chart, row));
+      }
     }
   }
-  DrawGridLines(*g.grid, kSoftShape);
-}
-
-void StrategyTablesWindow::PaintHardDouble() {
-  const Group& g = groups_[kHardDouble];
-  const auto& table = app_.workTables.HardDoubleStrategy;
-  PaintHeadings(g, false);
-  StartLabels(*g.labels, kHardDoubleShape);
-  for (int total = 11; total >= 9; --total) LabelRow(*g.labels, total, 2, TotalLabel(total));
-
-  StartGrid(*g.grid, kHardDoubleShape);
-  for (int up = 1; up <= 10; ++up) {
-    for (int total = 9; total <= 11; ++total) {
-      if (table[up][total] > 0) FillCell(*g.grid, up, total);
-    }
-  }
-  DrawGridLines(*g.grid, kHardDoubleShape);
-}
-
-void StrategyTablesWindow::PaintSoftDouble() {
-  const Group& g = groups_[kSoftDouble];
-  const auto& table = app_.workTables.SoftDoubleStrategy;
-  PaintHeadings(g, false);
-  StartLabels(*g.labels, kSoftDoubleShape);
-  for (int total = 18; total >= 13; --total) LabelRow(*g.labels, total, 2, TotalLabel(total));
-
-  StartGrid(*g.grid, kSoftDoubleShape);
-  for (int up = 1; up <= 10; ++up) {
-    for (int total = 13; total <= 18; ++total) {
-      if (table[up][total] > 0) FillCell(*g.grid, up, total);
-    }
-  }
-  DrawGridLines(*g.grid, kSoftDoubleShape);
-}
-
-void StrategyTablesWindow::PaintPairs() {
-  const Group& g = groups_[kPairs];
-  const auto& table = app_.workTables.PairSplitStrategy;
-  PaintHeadings(g, true);
-  StartLabels(*g.labels, kPairShape);
-  LabelRow(*g.labels, PairRow(1), 1, QStringLiteral(" A,A"));
-  LabelRow(*g.labels, PairRow(10), 1, QStringLiteral("10,10"));
-  for (int pair = 9; pair >= 2; --pair) {
-    LabelRow(*g.labels, PairRow(pair), 2, QStringLiteral("%1,%1").arg(pair));
-  }
-
-  StartGrid(*g.grid, kPairShape);
-  auto paint = [&](int up, int pair) {
-    if (table[up][pair] > 0) FillCell(*g.grid, up, PairRow(pair));
-  };
-  for (int up = 2; up <= 10; ++up) {
-    for (int pair = 2; pair <= 10; ++pair) paint(up, pair);
-  }
-  paint(1, 1);
-  for (int pair = 2; pair <= 10; ++pair) paint(1, pair);
-  for (int up = 2; up <= 10; ++up) paint(up, 1);
-  DrawGridLines(*g.grid, kPairShape);
+  DrawGridLines(*g.grid, chart.shape);
 }
 
 void StrategyTablesWindow::PaintRules() {
-  const Rules& rules = app_.settings.rules();
+  // The rules the tables were computed for, as stored with them.
+  Rules rules;
+  shown_.LoadRulesInto(rules);
   picRules_->Clear();
   for (const std::string& line : DealerSummaryLines(rules)) {
     picRules_->Print(QString::fromStdString(line));

@@ -1,16 +1,17 @@
 #pragma once
-// frmProb: the stored basic-strategy tables as colour-coded grids, one column per dealer
-// up-card, green where drawing, doubling or splitting is the better play, with the rules the
-// tables belong to. It can be printed, and its Exit leads back to the table.
+// frmProb: basic-strategy tables as colour-coded grids, one column per dealer up-card, green
+// where drawing, doubling or splitting is the better play, with the rules the tables belong
+// to. It only shows and prints what it is given; its Exit leads back to the table.
 #include <QMainWindow>
 #include <QPoint>
 #include <array>
+
+#include "engine/ProbTables.h"
 
 class QLabel;
 
 namespace bj {
 
-struct AppContext;
 class PictureBox;
 
 class StrategyTablesWindow : public QMainWindow {
@@ -19,11 +20,13 @@ class StrategyTablesWindow : public QMainWindow {
  public:
   // The load step: builds the boxes, empty, and places the window. It stays hidden until the
   // first DrawStrategyTables.
-  explicit StrategyTablesWindow(AppContext& app, QWidget* parent = nullptr);
+  explicit StrategyTablesWindow(QWidget* parent = nullptr);
 
-  // Copies app.probTables into app.workTables, shows the window and paints every group and
-  // the rules summary from the rules in force; nothing of an earlier call stays.
-  void DrawStrategyTables();
+  // Shows the window and paints every chart from `record`, and the rules summary from the
+  // rules stored in it; nothing of an earlier call stays.
+  void DrawStrategyTables(ProbTables record);
+  // The record last drawn; all zeros before the first.
+  const ProbTables& Shown() const { return shown_; }
 
   // The designed place, or the top left corner of a screen shorter than 9000 twips.
   static QPoint TopLeftFor(int screenHeightTwips);
@@ -40,20 +43,15 @@ class StrategyTablesWindow : public QMainWindow {
     PictureBox* labels = nullptr;
     PictureBox* grid = nullptr;
   };
-  enum GroupIndex { kHard, kSoft, kHardDouble, kSoftDouble, kPairs, kGroupCount };
+  static constexpr int kChartCount = 5;
 
-  void BuildGroup(GroupIndex index, QWidget* body);
-  void PaintHeadings(const Group& group, bool pairs);
-  void PaintHard();
-  void PaintSoft();
-  void PaintHardDouble();
-  void PaintSoftDouble();
-  void PaintPairs();
+  void BuildGroup(int chart, QWidget* body);
+  void PaintChart(int chart);
   void PaintRules();
   void AskAndPrint();
 
-  AppContext& app_;
-  std::array<Group, kGroupCount> groups_{};
+  ProbTables shown_;
+  std::array<Group, kChartCount> groups_{};
   PictureBox* picRules_ = nullptr;
   PictureBox* picRule2_ = nullptr;
 };

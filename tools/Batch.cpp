@@ -5,6 +5,7 @@
 
 #include "engine/Advice.h"
 #include "engine/Engine.h"
+#include "engine/HandValue.h"
 #include "tools/CliError.h"
 #include "tools/Commands.h"
 #include "tools/EngineChecks.h"
@@ -76,14 +77,21 @@ Rules ParseRules(const JsonValue* v) {
   return rules;
 }
 
-// Loads one request into the engine, or throws saying what is wrong with it.
-void LoadRequest(const JsonValue& req, Engine& engine) {
+struct Request {
+  Rules rules;
+  Composition unseen;
+  HandInputs hand;
+};
+
+// Reads one request, or throws saying what is wrong with it.
+Request ReadRequest(const JsonValue& req) {
   if (req.type != Type::Object) throw CliError("a request must be a JSON object");
   CheckKeys(req,
             {"rules", "rank_count", "cards_left", "up_card", "player_total", "soft_aces",
              "first_card", "second_card", "hit_card"},
             "");
-  engine.SetRules(ParseRules(req.Find("rules")));
+  Request out;
+  out.rules = ParseRules(req.Find("rules"));
 
   const JsonValue* counts = req.Find("rank_count");
   if (counts == nullptr) throw CliError("\"rank_count\" is missing");
@@ -102,37 +110,41 @@ void LoadRequest(const JsonValue& req, Engine& engine) {
     throw CliError("\"rank_count\" adds up to " + std::to_string(sum) + ", not \"cards_left\" " +
                    std::to_string(c.CardsLeft));
   }
-  engine.UpCard = static_cast<int16_t>(RequiredInt(req, "up_card", 1, 10));
-  const std::string reason = UnusableReason(c, engine.UpCard);
-  if (!reason.empty()) throw CliError(reason);
-  engine.SetComposition(c);
-  engine.PlayerTotal = static_cast<int16_t>(RequiredInt(req, "player_total", 2, 21));
-  engine.SoftAces = static_cast<int16_t>(RequiredInt(req, "soft_aces", 0, engine.PlayerTotal));
-  engine.FirstCard = static_cast<int16_t>(RequiredInt(req, "first_card", 1, 10));
-  engine.SecondCard = static_cast<int16_t>(RequiredInt(req, "second_card", 1, 10));
-  engine.HitCard = static_cast<int16_t>(RequiredInt(req, "hit_card", 0, 10));
+  HandInputs& hand = out.hand;
+  hand.UpCard = static_cast<int16_t>(RequiredInt(req, "up_card", 1, 10));
+  // The unseen cards are judged before the rest of the hand is read.
+  const Unvalued why = UnseenUnvalued(c, hand.UpCard);
+  if (why != Unvalued::None) throw CliError(UnvaluedReason(why, c));
+  out.unseen = c;
+  hand.PlayerTotal = static_cast<int16_t>(RequiredInt(req, "player_total", 2, 21));
+  hand.SoftAces = static_cast<int16_t>(RequiredInt(req, "soft_aces", 0, hand.PlayerTotal));
+  hand.FirstCard = static_cast<int16_t>(RequiredInt(req, "first_card", 1, 10));
+  hand.SecondCard = static_cast<int16_t>(RequiredInt(req, "second_card", 1, 10));
+  hand.HitCard = static_cast<int16_t>(RequiredInt(req, "hit_card", 0, 10));
+  return out;
 }
 
 std::string Answer(const std::string& line, Engine& engine) {
-  JsonValue req;
+  JsonValue json;
   std::string error;
-  if (!ParseJson(line, req, error)) throw CliError("malformed JSON: " + error);
-  LoadRequest(req, engine);
-  if (!engine.EvaluateHand()) throw CliError("the unseen cards cannot be evaluated");
+  if (!ParseJson(line, json, error)) throw CliError("malformed JSON: " + error);
+  const Request req = ReadRequest(json);
+  // The raw engine: doubling is not judged by any rule here.
+  const HandValue v = ValueHand(engine, req.rules, req.unseen, req.hand, /*mayDouble=*/true);
+  if (!v.valued()) throw CliError(UnvaluedReason(v.why, req.unseen));
 
-  if (!OutputsFinite(engine)) {
+  if (!OutputsFinite(v)) {
     throw CliError("the dealer's hands cannot be worked out from these cards");
   }
 
-  const Choice best = BestChoice(engine.EvDraw, engine.EvStand, engine.EvDouble, engine.EvSplit);
-  std::string out = "{\"ev_draw\": " + JsonNumber(engine.EvDraw) +
-                    ", \"ev_stand\": " + JsonNumber(engine.EvStand) +
-                    ", \"ev_double\": " + JsonNumber(engine.EvDouble) +
-                    ", \"ev_split\": " + JsonNumber(engine.EvSplit) + ", \"dealer_prob\": [";
-  for (int t = 17; t <= 21; ++t) out += (t > 17 ? ", " : "") + JsonNumber(engine.DealerProb[t]);
-  out += "], \"dealer_bust\": " + JsonNumber(engine.DealerBust) +
-         ", \"soft_aces\": " + std::to_string(engine.SoftAces) +
-         ", \"best\": " + JsonQuote(ChoiceName(best)) + "}";
+  std::string out = "{\"ev_draw\": " + JsonNumber(v.Draw) +
+                    ", \"ev_stand\": " + JsonNumber(v.Stand) +
+                    ", \"ev_double\": " + JsonNumber(v.Double) +
+                    ", \"ev_split\": " + JsonNumber(v.Split) + ", \"dealer_prob\": [";
+  for (int t = 17; t <= 21; ++t) out += (t > 17 ? ", " : "") + JsonNumber(v.DealerProb[t]);
+  out += "], \"dealer_bust\": " + JsonNumber(v.DealerBust) +
+         ", \"soft_aces\": " + std::to_string(v.SoftAces) +
+         ", \"best\": " + JsonQuote(ChoiceName(v.best)) + "}";
   return out;
 }
 

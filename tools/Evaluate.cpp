@@ -5,6 +5,8 @@
 #include "engine/Advice.h"
 #include "engine/Engine.h"
 #include "engine/Format.h"
+#include "engine/HandValue.h"
+#include "rules/MayDouble.h"
 #include "tools/CardText.h"
 #include "tools/CliError.h"
 #include "tools/Commands.h"
@@ -78,29 +80,23 @@ int Aces(const std::vector<int>& hand) {
 
 // The unseen cards: a full shoe less every card on the table and every card seen.
 Composition Unseen(const EvaluateRequest& req) {
-  Composition c;
-  c.SetFullShoe(req.rules.NumDecks);
-  const std::string shoe = std::to_string(req.rules.NumDecks) + "-deck shoe";
-  auto take = [&](int rank, const char* where) {
-    if (c.RankCount[rank] <= 0) {
-      throw CliError(std::string(where) + ": no " + CardName(rank) + " left in a " + shoe);
-    }
-    --c.RankCount[rank];
-    --c.CardsLeft;
-  };
-  take(req.up, "--up");
-  for (const int r : req.hand) take(r, "--hand");
-  for (const int r : req.seen) take(r, "--seen");
-  const std::string reason = UnusableReason(c, req.up);
-  if (!reason.empty()) throw CliError(reason);
+  std::vector<int> taken{req.up};
+  taken.insert(taken.end(), req.hand.begin(), req.hand.end());
+  taken.insert(taken.end(), req.seen.begin(), req.seen.end());
+  std::size_t missing = 0;
+  const Composition c = FullShoeLess(req.rules.NumDecks, taken, &missing);
+  if (missing < taken.size()) {
+    const char* where = missing == 0 ? "--up" : (missing <= req.hand.size() ? "--hand" : "--seen");
+    throw CliError(std::string(where) + ": no " + CardName(taken[missing]) + " left in a " +
+                   std::to_string(req.rules.NumDecks) + "-deck shoe");
+  }
   return c;
 }
 
 // As the table and the what-if screen offer the Double Down button.
 bool DoubleAllowed(const Rules& rules, const std::vector<int>& hand) {
   if (hand.size() > 2) return rules.DoubleAnyCards == 'Y';
-  const int total = HardTotal(hand);
-  return rules.DoubleMinTotal <= 7 || (total >= rules.DoubleMinTotal && total <= 11);
+  return MayDoubleOnTwo(rules, HardTotal(hand));
 }
 
 std::string CardList(const std::vector<int>& ranks) {
@@ -138,34 +134,36 @@ int RunEvaluate(const std::vector<std::string>& argv, std::ostream& out) {
   }
   const Composition unseen = Unseen(req);
 
+  HandInputs hand;
+  hand.UpCard = static_cast<int16_t>(req.up);
+  hand.PlayerTotal = static_cast<int16_t>(total);
+  hand.SoftAces = static_cast<int16_t>(Aces(req.hand));
+  hand.FirstCard = static_cast<int16_t>(req.hand[0]);
+  hand.SecondCard = static_cast<int16_t>(req.hand[1]);
+  hand.HitCard = static_cast<int16_t>(req.hand.size() > 2 ? req.hand.back() : 0);
   Engine engine;
-  engine.SetRules(req.rules);
-  engine.SetComposition(unseen);
-  engine.UpCard = static_cast<int16_t>(req.up);
-  engine.PlayerTotal = static_cast<int16_t>(total);
-  engine.SoftAces = static_cast<int16_t>(Aces(req.hand));
-  engine.FirstCard = static_cast<int16_t>(req.hand[0]);
-  engine.SecondCard = static_cast<int16_t>(req.hand[1]);
-  engine.HitCard = static_cast<int16_t>(req.hand.size() > 2 ? req.hand.back() : 0);
-  if (!engine.EvaluateHand()) throw CliError("these cards leave too few to evaluate");
+  const HandValue value =
+      ValueHand(engine, req.rules, unseen, hand, DoubleAllowed(req.rules, req.hand));
+  if (!value.valued()) throw CliError(UnvaluedReason(value.why, unseen));
 
-  if (!OutputsFinite(engine)) {
+  if (!OutputsFinite(value)) {
     throw CliError("the dealer's hands cannot be worked out from these cards");
   }
 
-  const bool doubleAllowed = DoubleAllowed(req.rules, req.hand);
-  const float evDouble = doubleAllowed ? engine.EvDouble : kNotAvailable;
-  const bool splitShown = req.hand.size() == 2 && req.hand[0] == req.hand[1];
-  const float evSplit = splitShown ? engine.EvSplit : kNotAvailable;
-  const Choice best = BestChoice(engine.EvDraw, engine.EvStand, evDouble, evSplit);
+  const bool doubleAllowed = value.mayDouble;
+  const float evDouble = doubleAllowed ? value.Double : kNotAvailable;
+  // A split is offered on the first two cards of a pair: exactly a two-card pair here.
+  const bool splitShown = value.maySplit;
+  const float evSplit = splitShown ? value.Split : kNotAvailable;
+  const Choice best = value.best;
 
   if (req.json) {
     out << "{\"rules\": " << RulesJson(req.rules) << ", \"up\": " << req.up
         << ", \"hand\": " << JsonRanks(req.hand) << ", \"dealer_prob\": [";
-    for (int t = 17; t <= 21; ++t) out << (t > 17 ? ", " : "") << JsonNumber(engine.DealerProb[t]);
-    out << "], \"dealer_bust\": " << JsonNumber(engine.DealerBust)
-        << ", \"ev_draw\": " << JsonNumber(engine.EvDraw)
-        << ", \"ev_stand\": " << JsonNumber(engine.EvStand)
+    for (int t = 17; t <= 21; ++t) out << (t > 17 ? ", " : "") << JsonNumber(value.DealerProb[t]);
+    out << "], \"dealer_bust\": " << JsonNumber(value.DealerBust)
+        << ", \"ev_draw\": " << JsonNumber(value.Draw)
+        << ", \"ev_stand\": " << JsonNumber(value.Stand)
         << ", \"ev_double\": " << JsonNumber(evDouble) << ", \"ev_split\": " << JsonNumber(evSplit)
         << ", \"double_allowed\": " << (doubleAllowed ? "true" : "false")
         << ", \"best\": " << JsonQuote(ChoiceName(best)) << "}\n";
@@ -182,16 +180,16 @@ int RunEvaluate(const std::vector<std::string>& argv, std::ostream& out) {
   for (int t = 18; t <= 21; ++t) out << Padded(std::to_string(t), 8);
   out << Padded("Busts", 10) << "\n";
   out << "Probability   ";
-  for (int t = 17; t <= 21; ++t) out << Padded(FormatNumber(engine.DealerProb[t], "#.0000"), 8);
-  out << Padded(FormatNumber(engine.DealerBust, "#.0000"), 10) << "\n\n";
+  for (int t = 17; t <= 21; ++t) out << Padded(FormatNumber(value.DealerProb[t], "#.0000"), 8);
+  out << Padded(FormatNumber(value.DealerBust, "#.0000"), 10) << "\n\n";
 
   auto line = [&](const char* word, Choice choice, float value, bool shown, const char* absent) {
     out << word << (shown ? Padded(FormatNumber(value, "##.000"), 7) : std::string("  ") + absent);
     if (shown && choice == best) out << "  <- best";
     out << "\n";
   };
-  line("DRAW   ", Choice::Draw, engine.EvDraw, true, "");
-  line("STAND  ", Choice::Stand, engine.EvStand, true, "");
+  line("DRAW   ", Choice::Draw, value.Draw, true, "");
+  line("STAND  ", Choice::Stand, value.Stand, true, "");
   line("DOUBLE ", Choice::Double, evDouble, doubleAllowed, "not allowed");
   line("SPLIT  ", Choice::Split, evSplit, splitShown, "not available");
   return kExitOk;

@@ -128,17 +128,17 @@ WhatIfControls BuildWhatIfForm(QWidget* body) {
   c.lblYou_Have = MakeLabel(body, "lblYou_Have", QStringLiteral("You have "),
                             PxRect(kMargin, kLabelsTop + 405, 4500, 285));
 
-  MakeBanner(body, "lblStrat", QStringLiteral("Strategy/Advantage"),
-             PxRect(kPanelLeft, kLabelsTop, kPanelWidth, 285));
-  QLabel* white = MakeLabel(body, "lblWhite", QString(),
-                            PxRect(kPanelLeft, kLabelsTop + 270, kPanelWidth, 720));
-  white->setFrameStyle(QFrame::Box | QFrame::Plain);
-  FillBackground(white, Qt::white, Qt::black);
+  c.lblStrat = MakeBanner(body, "lblStrat", QStringLiteral("Strategy/Advantage"),
+                          PxRect(kPanelLeft, kLabelsTop, kPanelWidth, 285));
+  c.lblWhite = MakeLabel(body, "lblWhite", QString(),
+                         PxRect(kPanelLeft, kLabelsTop + 270, kPanelWidth, 720));
+  c.lblWhite->setFrameStyle(QFrame::Box | QFrame::Plain);
+  FillBackground(c.lblWhite, Qt::white, Qt::black);
   // Left to right, on top of the blank label behind them.
-  MakeValueLabel(body, "lblSplit", " SPLIT", 0);
-  MakeValueLabel(body, "lblStand", " STAND", 1);
-  MakeValueLabel(body, "lblDraw", " DRAW", 2);
-  MakeValueLabel(body, "lblDbl", "DOUBLE", 3);
+  c.lblSplit = MakeValueLabel(body, "lblSplit", " SPLIT", 0);
+  c.lblStand = MakeValueLabel(body, "lblStand", " STAND", 1);
+  c.lblDraw = MakeValueLabel(body, "lblDraw", " DRAW", 2);
+  c.lblDbl = MakeValueLabel(body, "lblDbl", "DOUBLE", 3);
 
   QLabel* dealerHeading =
       MakeBanner(body, "lblDealerHeading", QStringLiteral("Probabilities of the Dealer"),

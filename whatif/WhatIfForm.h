@@ -23,6 +23,13 @@ struct WhatIfControls {
   QPushButton* cmdDblDwn = nullptr;  // never shown: its enabled state is the doubling rule
   QLabel* lblDealer_Shows = nullptr;
   QLabel* lblYou_Have = nullptr;
+  // The advice panel.
+  QLabel* lblStrat = nullptr;
+  QLabel* lblWhite = nullptr;
+  QLabel* lblSplit = nullptr;
+  QLabel* lblStand = nullptr;
+  QLabel* lblDraw = nullptr;
+  QLabel* lblDbl = nullptr;
   PictureBox* picLabel = nullptr;
   PictureBox* picDealer_Prob = nullptr;
 };

@@ -10,6 +10,8 @@
 #include <QRadioButton>
 
 #include "engine/Format.h"
+#include "engine/HandValue.h"
+#include "rules/MayDouble.h"
 #include "rules/RulesSummary.h"
 #include "widgets/AdvicePanel.h"
 #include "widgets/AppContext.h"
@@ -35,7 +37,7 @@ QString Probability(float value) { return QString::fromStdString(FormatNumber(va
 }  // namespace
 
 WhatIfWindow::WhatIfWindow(AppContext& app, QWidget* parent)
-    : QMainWindow(parent), app_(app), rules_(app.settings.rules()) {
+    : QMainWindow(parent), rules_(app.settings.rules()) {
   setObjectName(QStringLiteral("frmWhat_If"));
   setWindowTitle(QStringLiteral("What if?"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -74,7 +76,7 @@ WhatIfWindow::WhatIfWindow(AppContext& app, QWidget* parent)
 
   // Load.
   move(TopLeftFor(ScreenHeightTwips()));
-  app_.engine.SetFullShoe(rules_.NumDecks);
+  engine_.SetFullShoe(rules_.NumDecks);
   c_.optCard1[1]->click();
   c_.optCard2[8]->click();
   c_.optDealer[7]->click();
@@ -94,17 +96,17 @@ void WhatIfWindow::closeEvent(QCloseEvent* event) {
 
 void WhatIfWindow::ChooseDealer(int rank) {
   upCard_ = rank;
-  app_.engine.UpCard = static_cast<int16_t>(rank);
+  engine_.UpCard = static_cast<int16_t>(rank);
 }
 
 void WhatIfWindow::ChooseFirst(int rank) {
   firstCard_ = rank;
-  app_.engine.FirstCard = static_cast<int16_t>(rank);
+  engine_.FirstCard = static_cast<int16_t>(rank);
 }
 
 void WhatIfWindow::ChooseSecond(int rank) {
   secondCard_ = rank;
-  app_.engine.SecondCard = static_cast<int16_t>(rank);
+  engine_.SecondCard = static_cast<int16_t>(rank);
 }
 
 void WhatIfWindow::PrintRules() {
@@ -121,43 +123,36 @@ void WhatIfWindow::PrintRules() {
 }
 
 void WhatIfWindow::Probabilities() {
-  Engine& e = app_.engine;
-  // The screen's own full shoe and rules: whatever else used the engine since is forgotten.
-  e.SetRules(rules_);
-  e.SetFullShoe(rules_.NumDecks);
-  e.UpCard = static_cast<int16_t>(upCard_);
-  e.FirstCard = static_cast<int16_t>(firstCard_);
-  e.SecondCard = static_cast<int16_t>(secondCard_);
-
-  auto take = [&e](int delta) {
-    e.RankCount[e.UpCard] = static_cast<int16_t>(e.RankCount[e.UpCard] - delta);
-    e.RankCount[e.FirstCard] = static_cast<int16_t>(e.RankCount[e.FirstCard] - delta);
-    e.RankCount[e.SecondCard] = static_cast<int16_t>(e.RankCount[e.SecondCard] - delta);
-    e.CardsLeft = static_cast<int16_t>(e.CardsLeft - 3 * delta);
-  };
-  take(1);
-
-  e.SoftAces = static_cast<int16_t>((e.FirstCard == 1 ? 1 : 0) + (e.SecondCard == 1 ? 1 : 0));
-  e.HitCard = 0;
-  e.PlayerTotal = static_cast<int16_t>(e.FirstCard + e.SecondCard);
+  HandInputs hand;
+  hand.UpCard = static_cast<int16_t>(upCard_);
+  hand.FirstCard = static_cast<int16_t>(firstCard_);
+  hand.SecondCard = static_cast<int16_t>(secondCard_);
+  hand.SoftAces = static_cast<int16_t>((firstCard_ == 1 ? 1 : 0) + (secondCard_ == 1 ? 1 : 0));
+  hand.HitCard = 0;
+  hand.PlayerTotal = static_cast<int16_t>(firstCard_ + secondCard_);
   // Aces count one here, so an ace and an eight may double under "9-10-11".
-  const int minTotal = rules_.DoubleMinTotal;
-  c_.cmdDblDwn->setEnabled(minTotal <= 7 || (e.PlayerTotal >= minTotal && e.PlayerTotal <= 11));
+  const bool mayDouble = MayDoubleOnTwo(rules_, hand.PlayerTotal);
+  c_.cmdDblDwn->setEnabled(mayDouble);
 
+  // The screen's own full shoe less the three cards, and its own rules.
+  const Composition unseen = FullShoeLess(rules_.NumDecks, {upCard_, firstCard_, secondCard_});
+  HandValue value;
   {
     BusyCursor busy;
-    ShowAdvice(this, e);
+    value = ValueHand(engine_, rules_, unseen, hand, mayDouble);
+    AdvicePanel(c_.lblStrat, c_.lblWhite, c_.lblSplit, c_.lblStand, c_.lblDraw, c_.lblDbl)
+        .Show(value);
   }
-  take(-1);
+  // The cards go back: between evaluations the engine holds the full shoe.
+  engine_.SetFullShoe(rules_.NumDecks);
 
-  c_.lblDealer_Shows->setText(QStringLiteral("Dealer shows a (%1)").arg(Whole(e.UpCard)));
+  c_.lblDealer_Shows->setText(QStringLiteral("Dealer shows a (%1)").arg(Whole(upCard_)));
   c_.lblYou_Have->setText(
-      QStringLiteral("You have a (%1) and a (%2)").arg(Whole(e.FirstCard), Whole(e.SecondCard)));
-  PrintDealerTable();
+      QStringLiteral("You have a (%1) and a (%2)").arg(Whole(firstCard_), Whole(secondCard_)));
+  PrintDealerTable(value);
 }
 
-void WhatIfWindow::PrintDealerTable() {
-  const Engine& e = app_.engine;
+void WhatIfWindow::PrintDealerTable(const HandValue& value) {
   // Fixed columns: each value stands centred under its heading.
   PictureBox& label = *c_.picLabel;
   label.Clear();
@@ -176,11 +171,11 @@ void WhatIfWindow::PrintDealerTable() {
   PictureBox& values = *c_.picDealer_Prob;
   values.Clear();
   values.SetScale(0, 0, kDealerScaleWidth, 1);
-  values.WriteCentred(DealerColumnCentre(0), Whole(e.UpCard));
+  values.WriteCentred(DealerColumnCentre(0), Whole(upCard_));
   for (int total = 17; total <= 21; ++total) {
-    values.WriteCentred(DealerColumnCentre(total - 16), Probability(e.DealerProb[total]));
+    values.WriteCentred(DealerColumnCentre(total - 16), Probability(value.DealerProb[total]));
   }
-  values.WriteCentred(DealerColumnCentre(6), Probability(e.DealerBust));
+  values.WriteCentred(DealerColumnCentre(6), Probability(value.DealerBust));
 }
 
 }  // namespace bj

@@ -5,20 +5,26 @@
 #include <QMainWindow>
 #include <QPoint>
 
+#include "engine/Engine.h"
 #include "rules/Rules.h"
 #include "whatif/WhatIfForm.h"
 
 namespace bj {
 
 struct AppContext;
+struct HandValue;
 
 class WhatIfWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  // The load step: places the window, gives app.engine a full shoe, chooses dealer 8 against
+  // The load step: places the window, gives its engine a full shoe, chooses dealer 8 against
   // 2 and 9, and prints the rules in force. Deletes itself when closed.
   explicit WhatIfWindow(AppContext& app, QWidget* parent = nullptr);
+
+  // For tests: the screen's own engine. Between evaluations it holds a full shoe and the
+  // chosen cards as its inputs.
+  Engine& engine() { return engine_; }
 
   // The designed place, or the top edge, 200 twips from the left, on a screen shorter than
   // 9000 twips.
@@ -40,17 +46,17 @@ class WhatIfWindow : public QMainWindow {
   void ChooseSecond(int rank);
   void Probabilities();
   void PrintRules();
-  void PrintDealerTable();
+  void PrintDealerTable(const HandValue& value);
 
-  AppContext& app_;
   // The rules as the screen loaded them: the summary shows them and every evaluation uses
   // them, so the values always belong to the rules on the screen.
   Rules rules_;
-  // The chosen cards, also kept here so that an evaluation elsewhere in between cannot
-  // change them.
+  // The chosen cards. The engine's inputs follow them, but each evaluation starts from these
+  // and from a full shoe of its own, whatever the engine was left holding.
   int upCard_ = 8;
   int firstCard_ = 2;
   int secondCard_ = 9;
+  Engine engine_;
   WhatIfControls c_;
 };
 

@@ -1,12 +1,10 @@
 #include "widgets/AdvicePanel.h"
 
-#include <QAbstractButton>
 #include <QLabel>
 #include <QPalette>
-#include <QWidget>
 
 #include "engine/Advice.h"
-#include "engine/Engine.h"
+#include "engine/HandValue.h"
 
 namespace bj {
 
@@ -14,12 +12,7 @@ namespace {
 
 const QColor kBestGreen(0, 255, 0);
 
-QLabel* Find(QWidget* screen, const char* name) {
-  return screen->findChild<QLabel*>(QString::fromLatin1(name));
-}
-
 void SetBackground(QLabel* label, bool best) {
-  if (!label) return;
   QPalette pal = label->palette();
   pal.setColor(QPalette::Window, best ? kBestGreen : QPalette().color(QPalette::Window));
   label->setAutoFillBackground(true);
@@ -27,52 +20,44 @@ void SetBackground(QLabel* label, bool best) {
   label->setProperty("adviceBest", best);
 }
 
-void SetVisible(QLabel* label, bool visible) {
-  if (label) label->setVisible(visible);
-}
-
 }  // namespace
 
-void HideAdvice(QWidget* screen) {
-  for (const char* name : {"lblStrat", "lblWhite", "lblSplit", "lblStand", "lblDraw", "lblDbl"})
-    SetVisible(Find(screen, name), false);
+AdvicePanel::AdvicePanel(QLabel* lblStrat, QLabel* lblWhite, QLabel* lblSplit, QLabel* lblStand,
+                         QLabel* lblDraw, QLabel* lblDbl)
+    : strat_(lblStrat),
+      white_(lblWhite),
+      split_(lblSplit),
+      stand_(lblStand),
+      draw_(lblDraw),
+      dbl_(lblDbl) {}
+
+void AdvicePanel::Hide() {
+  for (QLabel* label : {strat_, white_, split_, stand_, draw_, dbl_}) label->setVisible(false);
 }
 
-bool ShowAdvice(QWidget* screen, Engine& engine) {
-  if (!engine.EvaluateHand()) {
-    HideAdvice(screen);
-    return false;
+void AdvicePanel::Show(const HandValue& value) {
+  // Too few unseen cards and the like: the panel is hidden rather than wrong.
+  if (!value.valued()) {
+    Hide();
+    return;
   }
-  QLabel* draw = Find(screen, "lblDraw");
-  QLabel* stand = Find(screen, "lblStand");
-  QLabel* dbl = Find(screen, "lblDbl");
-  QLabel* split = Find(screen, "lblSplit");
-  draw->setText(QString::fromStdString(DrawCaption(engine.EvDraw)));
-  stand->setText(QString::fromStdString(StandCaption(engine.EvStand)));
-  dbl->setText(QString::fromStdString(DoubleCaption(engine.EvDouble)));
-  split->setText(QString::fromStdString(SplitCaption(engine.EvSplit)));
+  draw_->setText(QString::fromStdString(DrawCaption(value.Draw)));
+  stand_->setText(QString::fromStdString(StandCaption(value.Stand)));
+  // A double that is not allowed keeps its computed value in the caption, hidden.
+  dbl_->setText(QString::fromStdString(DoubleCaption(value.Double)));
+  split_->setText(QString::fromStdString(SplitCaption(value.Split)));
 
-  SetVisible(Find(screen, "lblStrat"), true);
-  SetVisible(Find(screen, "lblWhite"), true);
-  SetVisible(draw, true);
-  SetVisible(stand, true);
+  strat_->setVisible(true);
+  white_->setVisible(true);
+  draw_->setVisible(true);
+  stand_->setVisible(true);
+  dbl_->setVisible(value.mayDouble);
+  split_->setVisible(value.maySplit);
 
-  // The caption keeps the computed value; only the choice forgets it.
-  const auto* dblButton = screen->findChild<QAbstractButton*>(QStringLiteral("cmdDblDwn"));
-  if (dblButton && !dblButton->isEnabled()) {
-    dbl->setVisible(false);
-    engine.EvDouble = -2;
-  } else {
-    dbl->setVisible(true);
-  }
-  split->setVisible(engine.FirstCard == engine.SecondCard && engine.HitCard == 0);
-
-  const Choice best = BestChoice(engine.EvDraw, engine.EvStand, engine.EvDouble, engine.EvSplit);
-  SetBackground(draw, best == Choice::Draw);
-  SetBackground(stand, best == Choice::Stand);
-  SetBackground(dbl, best == Choice::Double);
-  SetBackground(split, best == Choice::Split);
-  return true;
+  SetBackground(draw_, value.best == Choice::Draw);
+  SetBackground(stand_, value.best == Choice::Stand);
+  SetBackground(dbl_, value.best == Choice::Double);
+  SetBackground(split_, value.best == Choice::Split);
 }
 
 bool IsAdviceHighlighted(const QWidget* label) {

@@ -1,21 +1,35 @@
 #pragma once
-// The "Strategy/Advantage" panel: the four option values of the hand, the best in green.
+// The "Strategy/Advantage" panel: shows a hand's value, the four option values with the best
+// in green. It computes nothing and finds no control by name: the screen hands it its labels.
+class QLabel;
 class QWidget;
 
 namespace bj {
 
-class Engine;
+struct HandValue;
 
-// Evaluates the hand loaded in `engine` and fills the panel of `screen`, found by the control
-// names lblStrat, lblWhite, lblSplit, lblStand, lblDraw, lblDbl and cmdDblDwn. Callers show
-// the hourglass around it. Returns false, and hides the panel, when the engine has too few
-// unseen cards to value the hand.
-bool ShowAdvice(QWidget* screen, Engine& engine);
+class AdvicePanel {
+ public:
+  AdvicePanel(QLabel* lblStrat, QLabel* lblWhite, QLabel* lblSplit, QLabel* lblStand,
+              QLabel* lblDraw, QLabel* lblDbl);
 
-// Hides the panel's six labels.
-void HideAdvice(QWidget* screen);
+  // Hides the panel when the hand was not valued. Otherwise shows the heading, the blank
+  // label, DRAW and STAND; DOUBLE only when doubling is allowed and SPLIT only when splitting
+  // is, each caption with the computed value; the best allowed option in green.
+  void Show(const HandValue& value);
+  // Hides the six labels.
+  void Hide();
 
-// Background colour of a value label: the window colour, or green for the best choice.
+ private:
+  QLabel* strat_;
+  QLabel* white_;
+  QLabel* split_;
+  QLabel* stand_;
+  QLabel* draw_;
+  QLabel* dbl_;
+};
+
+// Whether a value label shows the best choice (its background is green).
 bool IsAdviceHighlighted(const QWidget* label);
 
 }  // namespace bj

@@ -1,9 +1,9 @@
 #pragma once
 // The program-wide state the screens share, owned by the application and handed to each
-// screen by reference. Tests make their own.
+// screen by reference. Tests make their own. Each caller that evaluates owns its engine, and
+// strategy tables travel by value to whoever shows them.
 #include <memory>
 
-#include "engine/Engine.h"
 #include "engine/ProbTables.h"
 #include "rules/Settings.h"
 #include "widgets/Clock.h"
@@ -14,10 +14,8 @@ struct AppContext {
   explicit AppContext(std::unique_ptr<Clock> c = std::make_unique<SystemClock>())
       : clock(std::move(c)) {}
 
-  Settings settings;          // the rules in force and "Bjinit.dat"
-  ProbTables probTables;      // read at every Play, filled by "Calc Basic Prob"
-  StrategyTables workTables;  // the strategy tables screen paints from these
-  Engine engine;              // what-if and basic tables; the table keeps its own
+  Settings settings;      // the rules in force and "Bjinit.dat"
+  ProbTables probTables;  // read at every Play, filled by "Calc Basic Prob"
   std::unique_ptr<Clock> clock;
 };
 

@@ -485,7 +485,8 @@ void NavigationTest::roundInProgressSurvivesAVisitToTheCasinoScreen() {
   QTRY_VERIFY(chip->isEnabled());
   QTest::mouseClick(chip, Qt::LeftButton);
   auto* stand = table->findChild<QPushButton*>(QStringLiteral("cmdStand"));
-  QTRY_VERIFY(stand->isEnabled());
+  // The deal is played at the program's own speed; then the hand waits for the player.
+  QTRY_VERIFY_WITH_TIMEOUT(stand->isEnabled() && !table->Busy(), 30000);
   QVERIFY(!chip->isEnabled());  // no new bet while the hand is in play
   const RoundState before = table->state();
   const int dealt = table->shoe().CardsDealt;
@@ -503,9 +504,9 @@ void NavigationTest::roundInProgressSurvivesAVisitToTheCasinoScreen() {
   QCOMPARE(int(table->shoe().CardsDealt), dealt);
   QVERIFY(stand->isEnabled());
 
-  // And it plays on to its end.
+  // And it plays on to its end, with glides at the program's own speed.
   QTest::mouseClick(stand, Qt::LeftButton);
-  QTRY_VERIFY(chip->isEnabled());
+  QTRY_VERIFY_WITH_TIMEOUT(chip->isEnabled(), 30000);
   QVERIFY(!stand->isEnabled());
 }
 

@@ -7,6 +7,7 @@
 #include <QtTest>
 #include <numeric>
 
+#include "engine/Engine.h"
 #include "rules/Cards.h"
 #include "support/TableHarness.h"
 #include "table/TableWindow.h"
@@ -798,8 +799,8 @@ void TableRoundTest::otherEvaluationsLeaveTheTableAlone() {
   const int16_t running = h.window().shoe().RunningCount;
   const int16_t trueCount = h.window().shoe().TrueCount;
   const QString draw = h.Text("lblDraw");
-  // The what-if screen and the basic tables evaluate on the program's engine...
-  Engine& other = h.app().engine;
+  // The what-if screen and the basic tables evaluate on engines of their own...
+  Engine other;
   other.SetFullShoe(8);
   other.UpCard = 1;
   other.FirstCard = other.SecondCard = 10;

@@ -13,10 +13,12 @@
 #include <cmath>
 
 #include "engine/BasicTables.h"
+#include "engine/Engine.h"
 #include "engine/ProbTables.h"
+#include "screens/CalcBasicProb.h"
+#include "screens/Navigator.h"
 #include "support/ViewsHarness.h"
 #include "tables_view/StrategyPrint.h"
-#include "tables_view/StrategyTablesMenu.h"
 #include "tables_view/StrategyTablesWindow.h"
 #include "widgets/MessageBox.h"
 #include "widgets/PictureBox.h"
@@ -122,7 +124,7 @@ bool SameRules(const Rules& a, const Rules& b) {
 // Shows the record with the given rules in the summary, as the table's menu does.
 void ShowRecord(AppContext& app, StrategyTablesWindow& window, const ProbTables& record) {
   app.probTables = record;
-  ShowStoredStrategyTables(app, window);
+  window.DrawStrategyTables(app.probTables);
 }
 
 const QString kCalcText =
@@ -231,7 +233,7 @@ void TablesViewTest::cellColoursFollowTheRecord() {
   QFETCH(bool, green);
 
   ViewsHarness h;
-  StrategyTablesWindow window(*h.app);
+  StrategyTablesWindow window;
   ProbTables record;
   StrategyTables& t = record.Tables;
   if (grid == QLatin1String("picHard")) t.HardStrategy[upCard][21 - row] = value;
@@ -255,7 +257,7 @@ void TablesViewTest::cellColoursFollowTheRecord() {
 
 void TablesViewTest::zeroRecordShowsOnlyTheForcedCells() {
   ViewsHarness h;
-  StrategyTablesWindow window(*h.app);
+  StrategyTablesWindow window;
   ShowRecord(*h.app, window, ProbTables{});
   for (const GridInfo& g : kGrids) {
     for (int row = 0; row < g.rows; ++row) {
@@ -271,7 +273,7 @@ void TablesViewTest::zeroRecordShowsOnlyTheForcedCells() {
 
 void TablesViewTest::zeroRecordSummary() {
   ViewsHarness h;
-  StrategyTablesWindow window(*h.app);
+  StrategyTablesWindow window;
   ShowRecord(*h.app, window, ProbTables{});
   QCOMPARE(
       Box(window, "picRules")->Texts(),
@@ -330,7 +332,7 @@ void TablesViewTest::summaryFollowsTheStoredRules() {
   QFETCH(QStringList, right);
 
   ViewsHarness h;
-  StrategyTablesWindow window(*h.app);
+  StrategyTablesWindow window;
   ProbTables record;
   record.NumDecks = static_cast<int16_t>(decks);
   record.PeekRule = peek;
@@ -347,7 +349,7 @@ void TablesViewTest::summaryFollowsTheStoredRules() {
 
 void TablesViewTest::repaintLeavesNothingOfTheOld() {
   ViewsHarness h;
-  StrategyTablesWindow window(*h.app);
+  StrategyTablesWindow window;
   ProbTables all;
   SetAllCells(all.Tables, 0.25f);
   all.NumDecks = 4;
@@ -371,12 +373,11 @@ void TablesViewTest::repaintLeavesNothingOfTheOld() {
   QCOMPARE(Box(window, "picHardTit")->Texts().size(), 11);
   QCOMPARE(Box(window, "picHardCnt")->Texts().size(), 12);
   QCOMPARE(Box(window, "picHard")->FillCount(), 20);
-  QCOMPARE(h.app->workTables, ProbTables{}.Tables);
+  QCOMPARE(window.Shown().Tables, ProbTables{}.Tables);
 }
 
 void TablesViewTest::storedTablesMenuRestoresTheRules() {
   ViewsHarness h;
-  StrategyTablesWindow window(*h.app);
   Rules& rules = h.app->settings.rules();
   rules.NumDecks = 8;
   rules.HitSoft17 = 'Y';
@@ -400,7 +401,12 @@ void TablesViewTest::storedTablesMenuRestoresTheRules() {
   record.DoubleAfterSplit = 'Y';
   record.SplitAcesRule = 1;
   record.Tables.HardStrategy[7][16] = 0.5f;
-  ShowRecord(*h.app, window, record);
+  // The table's "&Strategy Tables" menu, as the navigator answers it.
+  Navigator navigator(*h.app);
+  h.app->probTables = record;
+  navigator.ShowStoredTables();
+  QVERIFY(navigator.StrategyTables());
+  StrategyTablesWindow& window = *navigator.StrategyTables();
 
   QVERIFY(window.isVisible());
   QCOMPARE(Box(window, "picRules")->Texts(),
@@ -408,12 +414,12 @@ void TablesViewTest::storedTablesMenuRestoresTheRules() {
   QCOMPARE(Box(window, "picRule2")->Texts().at(1), QStringLiteral("  Any no. cards, any total"));
   QVERIFY(SameRules(rules, before));
   QCOMPARE(QApplication::overrideCursor(), nullptr);
-  QCOMPARE(h.app->workTables, record.Tables);
+  QCOMPARE(window.Shown().Tables, record.Tables);
 }
 
 void TablesViewTest::headingsAndLabels() {
   ViewsHarness h;
-  StrategyTablesWindow window(*h.app);
+  StrategyTablesWindow window;
   ShowRecord(*h.app, window, ProbTables{});
   const QStringList title{"Dealer Shows", "2", "3", "4", "5", "6", "7", "8", "9", "10", "A"};
   for (const char* name : {"picHardTit", "picSoftTit", "picHDblTit", "picSDblTit", "picSplTit"}) {
@@ -435,7 +441,7 @@ void TablesViewTest::headingsAndLabels() {
 
 void TablesViewTest::headingNumbersStandOverTheirColumns() {
   ViewsHarness h;
-  StrategyTablesWindow window(*h.app);
+  StrategyTablesWindow window;
   ShowRecord(*h.app, window, ProbTables{});
   for (const char* name : {"picHardTit", "picSplTit", "picHDblTit"}) {
     PictureBox* title = Box(window, name);
@@ -473,7 +479,7 @@ void TablesViewTest::headingNumbersStandOverTheirColumns() {
 
 void TablesViewTest::rowLabelsStandLevelWithTheirRows() {
   ViewsHarness h;
-  StrategyTablesWindow window(*h.app);
+  StrategyTablesWindow window;
   ShowRecord(*h.app, window, ProbTables{});
   for (auto [labels, grid] :
        {std::pair{"picHardCnt", "picHard"}, std::pair{"picSoftCnt", "picSoft"},
@@ -500,7 +506,7 @@ void TablesViewTest::rowLabelsStandLevelWithTheirRows() {
 
 void TablesViewTest::legends() {
   ViewsHarness h;
-  StrategyTablesWindow window(*h.app);
+  StrategyTablesWindow window;
   QStringList captions;
   for (const QLabel* label : window.findChildren<QLabel*>()) captions << label->text();
   QCOMPARE(captions.count("Draw"), 2);
@@ -532,7 +538,7 @@ void TablesViewTest::legends() {
 
 void TablesViewTest::windowLooksAsDesigned() {
   ViewsHarness h;
-  StrategyTablesWindow window(*h.app);
+  StrategyTablesWindow window;
   QCOMPARE(window.objectName(), QStringLiteral("frmProb"));
   QCOMPARE(window.windowTitle(), QStringLiteral("Basic Strategy"));
   QCOMPARE(window.size(), PxSize(9600, 7605));
@@ -601,7 +607,7 @@ void TablesViewTest::placement() {
 
 void TablesViewTest::exitRequestsTheTableAndStaysOpen() {
   ViewsHarness h;
-  StrategyTablesWindow window(*h.app);
+  StrategyTablesWindow window;
   ProbTables record;
   record.Tables.PairSplitStrategy[5][8] = 1.0f;
   ShowRecord(*h.app, window, record);
@@ -614,16 +620,17 @@ void TablesViewTest::exitRequestsTheTableAndStaysOpen() {
 
 void TablesViewTest::calcCancelWritesNothing() {
   ViewsHarness h;
-  StrategyTablesWindow window(*h.app);
+  StrategyTablesWindow window;
   h.app->settings.rules().NumDecks = 3;
   ProbTables before;
   before.NumDecks = 5;
   before.Tables.SoftStrategy[4][18] = 0.75f;
   h.app->probTables = before;
-  h.app->engine.CardsLeft = 7;
+  Engine engine;  // the computation's own, left from an earlier use
+  engine.CardsLeft = 7;
 
   MessageBoxes::AnswerNext(MsgAnswer::Cancel);
-  RunCalcBasicProb(nullptr, *h.app, window);
+  RunCalcBasicProb(nullptr, *h.app, engine, window);
 
   QCOMPARE(MessageBoxes::Asked().size(), std::size_t{1});
   const MsgRecord& asked = MessageBoxes::Asked().front();
@@ -637,14 +644,15 @@ void TablesViewTest::calcCancelWritesNothing() {
   // The engine has a full shoe of the rules' decks, asked or not.
   Composition full;
   full.SetFullShoe(3);
-  QCOMPARE(h.app->engine.GetComposition(), full);
+  QCOMPARE(engine.GetComposition(), full);
 }
 
 void TablesViewTest::calcOkWritesTheFileAndShowsTheTables() {
   ViewsHarness h;
-  StrategyTablesWindow window(*h.app);
+  StrategyTablesWindow window;
+  Engine engine;
   MessageBoxes::AnswerNext(MsgAnswer::Ok);
-  RunCalcBasicProb(nullptr, *h.app, window);
+  RunCalcBasicProb(nullptr, *h.app, engine, window);
 
   QCOMPARE(MessageBoxes::Asked().size(), std::size_t{1});
   QFile file(h.File("BJprob.dat"));
@@ -655,23 +663,24 @@ void TablesViewTest::calcOkWritesTheFileAndShowsTheTables() {
   QCOMPARE(h.app->probTables.HitSoft17, 'N');
   QVERIFY(window.isVisible());
   QCOMPARE(QApplication::overrideCursor(), nullptr);
-  QCOMPARE(h.app->workTables, h.app->probTables.Tables);
+  QCOMPARE(window.Shown().Tables, h.app->probTables.Tables);
   QCOMPARE(Box(window, "picRules")->Texts().first(), QStringLiteral("1 Deck(s)"));
   // Hard 16 against a ten: draw.
   QVERIFY(IsPureGreen(CellColour(window, "picHard", ColumnFromLeft(10), HardRow(16))));
   Composition full;
   full.SetFullShoe(1);
-  QCOMPARE(h.app->engine.GetComposition(), full);
+  QCOMPARE(engine.GetComposition(), full);
 }
 
 void TablesViewTest::calcReportsAFailedWrite() {
   ViewsHarness h;
   // A folder where the file should be: no rename can replace it, as root or not.
   QVERIFY(QDir(h.File(QString())).mkdir("BJprob.dat"));
-  StrategyTablesWindow window(*h.app);
+  StrategyTablesWindow window;
+  Engine engine;
   MessageBoxes::AnswerNext(MsgAnswer::Ok);
   MessageBoxes::AnswerNext(MsgAnswer::Ok);
-  RunCalcBasicProb(nullptr, *h.app, window);
+  RunCalcBasicProb(nullptr, *h.app, engine, window);
 
   QCOMPARE(MessageBoxes::Asked().size(), std::size_t{2});
   const MsgRecord& report = MessageBoxes::Asked().back();
@@ -732,9 +741,10 @@ void TablesViewTest::oneDeckTablesMatchBasicStrategy() {
   QFETCH(QString, pattern);
 
   ViewsHarness h;
-  StrategyTablesWindow window(*h.app);
+  StrategyTablesWindow window;
+  Engine engine;
   MessageBoxes::AnswerNext(MsgAnswer::Ok);
-  RunCalcBasicProb(nullptr, *h.app, window);
+  RunCalcBasicProb(nullptr, *h.app, engine, window);
   CheckRow(window, grid, row, pattern);
   if (QTest::currentDataTag() == QLatin1String("hard 17")) {
     bj::test::SaveScreenshot(window, QStringLiteral("strategy_one_deck"));
@@ -763,9 +773,10 @@ void TablesViewTest::eightDecksHitSoft17() {
   ViewsHarness h;
   h.app->settings.Apply(kGroupDecks, 7);
   h.app->settings.Apply(kGroupStand, 1);
-  StrategyTablesWindow window(*h.app);
+  StrategyTablesWindow window;
+  Engine engine;
   MessageBoxes::AnswerNext(MsgAnswer::Ok);
-  RunCalcBasicProb(nullptr, *h.app, window);
+  RunCalcBasicProb(nullptr, *h.app, engine, window);
   QCOMPARE(Box(window, "picRules")->Texts().mid(0, 3),
            QStringList({"8 Deck(s)", "Dealer:", "  Hits Soft 17"}));
   CheckRow(window, grid, row, pattern);
@@ -776,7 +787,7 @@ void TablesViewTest::eightDecksHitSoft17() {
 
 void TablesViewTest::printCancelDoesNothing() {
   ViewsHarness h;
-  StrategyTablesWindow window(*h.app);
+  StrategyTablesWindow window;
   ShowRecord(*h.app, window, ProbTables{});
   MessageBoxes::AnswerNext(MsgAnswer::Cancel);
   bool dialogSeen = false;
@@ -800,7 +811,7 @@ void TablesViewTest::printCancelDoesNothing() {
 
 void TablesViewTest::printOkOpensThePrintDialog() {
   ViewsHarness h;
-  StrategyTablesWindow window(*h.app);
+  StrategyTablesWindow window;
   ShowRecord(*h.app, window, ProbTables{});
   MessageBoxes::AnswerNext(MsgAnswer::Ok);
   QString seen;
@@ -827,9 +838,10 @@ void TablesViewTest::printOkOpensThePrintDialog() {
 
 void TablesViewTest::printsTheScreenToAPdf() {
   ViewsHarness h;
-  StrategyTablesWindow window(*h.app);
+  StrategyTablesWindow window;
+  Engine engine;
   MessageBoxes::AnswerNext(MsgAnswer::Ok);
-  RunCalcBasicProb(nullptr, *h.app, window);
+  RunCalcBasicProb(nullptr, *h.app, engine, window);
 
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);

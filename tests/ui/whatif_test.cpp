@@ -104,15 +104,14 @@ void WhatIfTest::cleanup() { CloseAll(); }
 
 void WhatIfTest::loadChoosesDealerEightAgainstTwoAndNine() {
   ViewsHarness h;
-  h.app->engine.SetFullShoe(3);  // whatever an earlier screen left
   QPointer<WhatIfWindow> w = Open(*h.app);
   QVERIFY(Option(w, "optCard1", 1)->isChecked());
   QVERIFY(Option(w, "optCard2", 8)->isChecked());
   QVERIFY(Option(w, "optDealer", 7)->isChecked());
-  QCOMPARE(h.app->engine.FirstCard, int16_t{2});
-  QCOMPARE(h.app->engine.SecondCard, int16_t{9});
-  QCOMPARE(h.app->engine.UpCard, int16_t{8});
-  QCOMPARE(h.app->engine.GetComposition(), FullShoe(1));
+  QCOMPARE(w->engine().FirstCard, int16_t{2});
+  QCOMPARE(w->engine().SecondCard, int16_t{9});
+  QCOMPARE(w->engine().UpCard, int16_t{8});
+  QCOMPARE(w->engine().GetComposition(), FullShoe(1));
 
   const QStringList captions{"Ace",     "2 Count", "3 Count", "4 Count", "5 Count",
                              "6 Count", "7 Count", "8 Count", "9 Count", "10 Count"};
@@ -155,7 +154,7 @@ void WhatIfTest::defaultExample() {
   QVERIFY(!IsAdviceHighlighted(stand));
   QVERIFY(Label(w, "lblSplit")->isHidden());
   QVERIFY(draw->isVisible() && stand->isVisible());
-  QCOMPARE(h.app->engine.GetComposition(), FullShoe(1));
+  QCOMPARE(w->engine().GetComposition(), FullShoe(1));
   QCOMPARE(QApplication::overrideCursor(), nullptr);
   bj::test::SaveScreenshot(*w, QStringLiteral("whatif_probabilities"));
 }
@@ -167,15 +166,15 @@ void WhatIfTest::pairOfAcesShowsSplit() {
   Choose(w, "optCard2", 1);
   Choose(w, "optDealer", 6);
   Probabilities(w);
-  QCOMPARE(h.app->engine.PlayerTotal, int16_t{2});
-  QCOMPARE(h.app->engine.SoftAces, int16_t{2});  // a soft 12 keeps its aces
+  QCOMPARE(w->engine().PlayerTotal, int16_t{2});
+  QCOMPARE(w->engine().SoftAces, int16_t{2});  // a soft 12 keeps its aces
   QCOMPARE(Label(w, "lblYou_Have")->text(), QStringLiteral("You have a (1) and a (1)"));
   QCOMPARE(Label(w, "lblDealer_Shows")->text(), QStringLiteral("Dealer shows a (6)"));
   QLabel* split = Label(w, "lblSplit");
   QVERIFY(split->isVisible());
   QVERIFY(split->text().startsWith(QLatin1String(" SPLIT   ")));
   QVERIFY(IsAdviceHighlighted(split));
-  QCOMPARE(h.app->engine.GetComposition(), FullShoe(1));
+  QCOMPARE(w->engine().GetComposition(), FullShoe(1));
 }
 
 void WhatIfTest::doubleFollowsTheRule_data() {
@@ -237,9 +236,9 @@ void WhatIfTest::countsAreAFullShoeAfterwards() {
   Choose(w, "optCard1", first);
   Choose(w, "optCard2", second);
   Probabilities(w);
-  QCOMPARE(h.app->engine.GetComposition(), FullShoe(deckOption + 1));
+  QCOMPARE(w->engine().GetComposition(), FullShoe(deckOption + 1));
   Probabilities(w);
-  QCOMPARE(h.app->engine.GetComposition(), FullShoe(deckOption + 1));
+  QCOMPARE(w->engine().GetComposition(), FullShoe(deckOption + 1));
   QCOMPARE(Box(w, "picDealer_Prob")->Texts().size(), 7);
 }
 
@@ -281,8 +280,8 @@ void WhatIfTest::choosingDoesNotEvaluate() {
   const QString before = Label(w, "lblDraw")->text();
   Choose(w, "optDealer", 1);
   Choose(w, "optCard2", 10);
-  QCOMPARE(h.app->engine.UpCard, int16_t{1});
-  QCOMPARE(h.app->engine.SecondCard, int16_t{10});
+  QCOMPARE(w->engine().UpCard, int16_t{1});
+  QCOMPARE(w->engine().SecondCard, int16_t{10});
   QVERIFY(Option(w, "optDealer", 0)->isChecked());
   QVERIFY(!Option(w, "optDealer", 7)->isChecked());
   QCOMPARE(Label(w, "lblDraw")->text(), before);
@@ -363,17 +362,18 @@ void WhatIfTest::valuesBelongToTheRulesOnTheScreen() {
   QCOMPARE(Label(w, "lblDraw")->text(), QStringLiteral("DRAW    .220"));
   QCOMPARE(Box(w, "picDealer_Prob")->Texts().at(1), QStringLiteral(".1129"));
   QCOMPARE(Box(w, "picRules")->Texts().first(), QStringLiteral("1 Deck(s)"));
-  QCOMPARE(h.app->engine.GetComposition(), FullShoe(1));
+  QCOMPARE(w->engine().GetComposition(), FullShoe(1));
 }
 
 void WhatIfTest::anotherUseOfTheEngineInBetweenChangesNothing() {
   ViewsHarness h;
   QPointer<WhatIfWindow> w = Open(*h.app);
-  // "Calc Basic Prob" uses the same engine and leaves its own hand inputs behind.
+  // Whatever the screen's engine was left holding (here the basic-table computation's hand
+  // inputs and counts), Probabilities starts from the screen's own cards and full shoe.
   StrategyTables work;
   ProbTables out;
-  CalcBasicTables(h.app->engine, h.app->settings.rules(), work, out);
-  QCOMPARE(h.app->engine.UpCard, int16_t{11});
+  CalcBasicTables(w->engine(), h.app->settings.rules(), work, out);
+  QCOMPARE(w->engine().UpCard, int16_t{11});
   Probabilities(w);
   QCOMPARE(Label(w, "lblDealer_Shows")->text(), QStringLiteral("Dealer shows a (8)"));
   QCOMPARE(Label(w, "lblYou_Have")->text(), QStringLiteral("You have a (2) and a (9)"));

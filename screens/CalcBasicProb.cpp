@@ -1,8 +1,9 @@
-#include "tables_view/StrategyTablesMenu.h"
+#include "screens/CalcBasicProb.h"
 
 #include <QString>
 
 #include "engine/BasicTables.h"
+#include "engine/HandValue.h"
 #include "tables_view/StrategyTablesWindow.h"
 #include "widgets/AppContext.h"
 #include "widgets/BusyCursor.h"
@@ -16,22 +17,10 @@ const QString kCalcTitle = QStringLiteral("Calculate the Basic Probability Table
 
 }  // namespace
 
-void ShowStoredStrategyTables(AppContext& app, StrategyTablesWindow& window) {
-  Rules& rules = app.settings.rules();
-  // The eight rule variables stored with the tables; the record keeps exactly those.
-  ProbTables saved;
-  saved.StoreRules(rules);
-  app.probTables.LoadRulesInto(rules);
-  {
-    BusyCursor busy;
-    window.DrawStrategyTables();
-  }
-  saved.LoadRulesInto(rules);
-}
-
-void RunCalcBasicProb(QWidget* parent, AppContext& app, StrategyTablesWindow& window) {
+void RunCalcBasicProb(QWidget* parent, AppContext& app, Engine& engine,
+                      StrategyTablesWindow& window) {
   const Rules& rules = app.settings.rules();
-  app.engine.SetFullShoe(rules.NumDecks);
+  engine.SetComposition(FullShoeLess(rules.NumDecks, {}));
   const MsgAnswer answer = MessageBoxes::Ask(
       parent,
       QStringLiteral("This takes about 45 seconds with a 60 MHz Pentium.  Do you want to "
@@ -42,9 +31,9 @@ void RunCalcBasicProb(QWidget* parent, AppContext& app, StrategyTablesWindow& wi
   FileWriteResult written;
   {
     BusyCursor busy;
-    CalcBasicTables(app.engine, rules, app.workTables, app.probTables);
-    written = WriteProbTables(kProbFileName, app.probTables);
-    window.DrawStrategyTables();
+    written = CalcAndWriteBasicTables(engine, rules, window.Shown().Tables, app.probTables,
+                                      kProbFileName);
+    window.DrawStrategyTables(app.probTables);
   }
   if (!written.ok) {
     // The tables are in use until the next Play Blackjack reads the file again.

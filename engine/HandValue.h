@@ -1,0 +1,65 @@
+#pragma once
+// The engine's front door: the rules, the unseen cards and a hand in; the hand's value out, or
+// why it cannot be valued. Each caller owns the engine it passes, so nothing another caller
+// evaluates can change its counts or its hand.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+
+#include "engine/Advice.h"
+#include "engine/Engine.h"
+#include "rules/Rules.h"
+#include "rules/Shoe.h"
+
+namespace bj {
+
+// The hand as the engine takes it: aces counted 1 in the total, one soft ace for each ace,
+// the ranks of the first two cards, and the rank of the last card drawn (0 while the hand
+// holds only its first two cards).
+struct HandInputs {
+  int16_t UpCard = 0, PlayerTotal = 0, SoftAces = 0, FirstCard = 0, SecondCard = 0, HitCard = 0;
+};
+
+// Why a hand can't be valued, in the order the checks are made: an up-card outside 1..10, a
+// total outside 1..21, fewer than Engine::kMinUnseen unseen cards, counts below zero or not
+// adding up to CardsLeft, or unseen cards that could only give the dealer a blackjack.
+enum class Unvalued { None, UpCard, Total, TooFewCards, BadCounts, OnlyNaturals };
+
+struct HandValue {
+  Unvalued why = Unvalued::None;
+  bool valued() const { return why == Unvalued::None; }
+  std::array<float, 31> DealerProb{};  // 1..30; 17..21 are read
+  float DealerBust = 0;
+  float Draw = 0, Stand = 0, Double = 0, Split = -2;  // the engine's values; -2 = not available
+  bool mayDouble = false, maySplit = false;           // which the caller's rules/position allow
+  Choice best = Choice::Stand;                        // the best of the allowed options
+  int16_t SoftAces = 0;  // the engine's SoftAces after the evaluation: 0 once no ace can be 11
+};
+
+// Loads the rules, the composition and the hand into `engine`, runs EvaluateHand and reads
+// its outputs; the engine keeps them. `mayDouble` says whether the caller's rules and the
+// position let the player double; splitting is allowed on the first two cards of a pair.
+// A hand that cannot be valued gives the engine's cleared outputs and the reason.
+HandValue ValueHand(Engine& engine, const Rules& rules, const Composition& unseen,
+                    const HandInputs& hand, bool mayDouble);
+
+// A full shoe of `decks` decks less the listed ranks (1..10), taken in order. A card of a rank
+// none of which is left (or not a rank at all) is skipped; `missing`, when given, gets the
+// index of the first one skipped, or ranks.size() when every card was taken.
+Composition FullShoeLess(int decks, std::span<const int> ranks, std::size_t* missing = nullptr);
+Composition FullShoeLess(int decks, std::initializer_list<int> ranks);
+
+// The checks behind Unvalued, also the engine's own: the counts alone (TooFewCards,
+// BadCounts); the unseen cards against an up-card (adds UpCard and OnlyNaturals); a whole hand
+// (adds Total).
+Unvalued CountsUnvalued(const Composition& unseen);
+Unvalued UnseenUnvalued(const Composition& unseen, int upCard);
+Unvalued HandUnvalued(const Composition& unseen, const HandInputs& hand);
+
+// The reason in words, as the analyser reports it; empty for Unvalued::None.
+std::string UnvaluedReason(Unvalued why, const Composition& unseen);
+
+}  // namespace bj

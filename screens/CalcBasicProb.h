@@ -1,0 +1,20 @@
+#pragma once
+// "Calc Basic Prob" on the casino options screen: the question, the computation on an engine
+// of its own, "BJprob.dat", and the new tables on the strategy tables screen.
+class QWidget;
+
+namespace bj {
+
+struct AppContext;
+class Engine;
+class StrategyTablesWindow;
+
+// Asks first (`engine` is given a full shoe of the rules' decks also when the answer is
+// Cancel). On OK computes the tables for the rules in force on `engine` into app.probTables,
+// writes "BJprob.dat" in the working folder and shows them on `window`; a failed write is
+// reported, and the tables are shown all the same. The cells no computation fills keep what
+// `window` showed last. Cancel writes nothing and leaves app.probTables as it was.
+void RunCalcBasicProb(QWidget* parent, AppContext& app, Engine& engine,
+                      StrategyTablesWindow& window);
+
+}  // namespace bj
