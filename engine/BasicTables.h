@@ -1,7 +1,7 @@
 #pragma once
 // The basic-strategy tables for the rules in force, from a full shoe.
 #include "engine/Engine.h"
-#include "engine/ProbTables.h"
+#include "files/ProbTables.h"
 
 namespace bj {
 

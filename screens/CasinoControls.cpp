@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "screens/CasinoCaptions.h"
 #include "widgets/Colours.h"
 
 namespace bj {

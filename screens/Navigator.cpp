@@ -5,6 +5,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include "context/AppContext.h"
 #include "screens/CasinoWindow.h"
 #include "screens/HelpWindow.h"
 #include "screens/WelcomeWindow.h"
@@ -12,7 +13,6 @@
 #include "tables_view/StrategyTablesMenu.h"
 #include "tables_view/StrategyTablesWindow.h"
 #include "whatif/WhatIfWindow.h"
-#include "widgets/AppContext.h"
 
 namespace bj {
 

@@ -4,9 +4,10 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "context/AppContext.h"
 #include "rules/Cards.h"
+#include "rules/Timings.h"
 #include "table/TableWindow.h"
-#include "widgets/AppContext.h"
 #include "widgets/ClickableImage.h"
 
 namespace bj {
@@ -200,7 +201,7 @@ void TableWindow::Surrender() {
   if (st_.InsurancePending) SettleInsurance(st_.DealerTotal == 21);
   st_.TotalWon -= st_.Stake[1] / 2;
   RefreshWon();
-  Pause(1);
+  Pause(kTablePauseSeconds);
   c_.imgChip_Half->hide();
   c_.imgChip_Half->MoveTwips(kHalfChipRest.left, kHalfChipRest.top);
   EndOfRound();

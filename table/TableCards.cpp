@@ -5,11 +5,11 @@
 #include <QTimer>
 #include <vector>
 
+#include "art/CardArt.h"
+#include "context/AppContext.h"
 #include "rules/Cards.h"
 #include "table/ShoeGauge.h"
 #include "table/TableWindow.h"
-#include "widgets/AppContext.h"
-#include "widgets/CardArt.h"
 #include "widgets/ClickableImage.h"
 #include "widgets/MessageBox.h"
 #include "widgets/Twips.h"

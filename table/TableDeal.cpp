@@ -5,11 +5,11 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include "art/CardArt.h"
+#include "context/AppContext.h"
 #include "rules/Cards.h"
 #include "table/TableWindow.h"
 #include "widgets/AdvicePanel.h"
-#include "widgets/AppContext.h"
-#include "widgets/CardArt.h"
 #include "widgets/ClickableImage.h"
 #include "widgets/Waits.h"
 
@@ -241,7 +241,7 @@ void TableWindow::AskInsurance() {
     if (waiter->Cancelled()) throw RoundAborted{};
   }
 
-  // Unanswered for more than 7 whole seconds by the rounded clock: "No".
+  // Unanswered for more than kInsuranceAnswerSeconds by the rounded clock: "No".
   if (!WaitForInsuranceAnswer()) c_.optIns_No->setChecked(true);
   // Only the first answer counts: the options take no second click while the round goes on.
   c_.optIns_yes->setEnabled(false);

@@ -5,9 +5,10 @@
 #include <QTimer>
 #include <cmath>
 
+#include "context/AppContext.h"
 #include "rules/Cards.h"
+#include "rules/Timings.h"
 #include "table/TableWindow.h"
-#include "widgets/AppContext.h"
 #include "widgets/ClickableImage.h"
 
 namespace bj {
@@ -36,7 +37,7 @@ void TableWindow::SettleInsurance(bool dealerNatural) {
   const Money stake = st_.BaseStake * kMoneyUnit;
   if (dealerNatural) {
     st_.TotalWon += stake;
-    Pause(1);
+    Pause(kTablePauseSeconds);
     GlideTo(c_.imgChip_Half, kHalfChipRest);
     c_.imgChip_Half->hide();
   } else {
@@ -44,11 +45,11 @@ void TableWindow::SettleInsurance(bool dealerNatural) {
     c_.lblDealer_Msg->setText(QStringLiteral("NO BLACKJACK"));
     c_.lblDealer_Msg->adjustSize();
     c_.lblDealer_Msg->show();
-    Pause(1);
+    Pause(kTablePauseSeconds);
     st_.TotalWon -= stake / 2;
     RefreshWon();
     GlideTo(c_.imgChip_Half, kLostInsuranceSpot);
-    Pause(1);
+    Pause(kTablePauseSeconds);
   }
 }
 
@@ -204,7 +205,7 @@ void TableWindow::CheckShoe() {
     c_.imgCard[i]->MoveTwips(1000 + 100 * i, top);
     c_.imgCard[i]->show();
   }
-  Pause(1);
+  Pause(kTablePauseSeconds);
   for (ClickableImage* face : c_.imgCard) {
     face->hide();
     face->MoveTwips(kShoePlace.left, kShoePlace.top);

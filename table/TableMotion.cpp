@@ -5,12 +5,13 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "context/AppContext.h"
 #include "engine/Engine.h"
 #include "rules/Rounding.h"
+#include "rules/Timings.h"
 #include "table/ShoeGauge.h"
 #include "table/TableWindow.h"
 #include "widgets/AdvicePanel.h"
-#include "widgets/AppContext.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/ClickableImage.h"
 #include "widgets/MessageBox.h"
@@ -52,8 +53,9 @@ bool TableWindow::WaitForInsuranceAnswer() {
   // Guarded pointers: the wait asks once more after the window may have gone.
   const QPointer<QRadioButton> yes = c_.optIns_yes;
   const QPointer<QRadioButton> no = c_.optIns_No;
-  const bool answered = waiter->WaitUntil(
-      [yes, no] { return !yes || !no || yes->isChecked() || no->isChecked(); }, 7);
+  const bool answered =
+      waiter->WaitUntil([yes, no] { return !yes || !no || yes->isChecked() || no->isChecked(); },
+                        kInsuranceAnswerSeconds);
   if (waiter->Cancelled()) throw RoundAborted{};
   return answered;
 }

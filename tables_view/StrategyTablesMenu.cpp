@@ -2,9 +2,9 @@
 
 #include <QString>
 
+#include "context/AppContext.h"
 #include "engine/BasicTables.h"
 #include "tables_view/StrategyTablesWindow.h"
-#include "widgets/AppContext.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/MessageBox.h"
 

@@ -6,11 +6,11 @@
 #include <QPalette>
 #include <array>
 
+#include "context/AppContext.h"
 #include "engine/Format.h"
 #include "rules/RulesSummary.h"
 #include "tables_view/StrategyGrids.h"
 #include "tables_view/StrategyPrint.h"
-#include "widgets/AppContext.h"
 #include "widgets/Colours.h"
 #include "widgets/Fonts.h"
 #include "widgets/PictureBox.h"

@@ -5,8 +5,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "context/Clock.h"
 #include "rules/Rounding.h"
-#include "widgets/Clock.h"
 
 namespace bj {
 

@@ -9,7 +9,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "engine/ProbTables.h"
+#include "context/AppContext.h"
+#include "files/ProbTables.h"
 #include "screens/CasinoWindow.h"
 #include "screens/HelpWindow.h"
 #include "screens/Navigator.h"
@@ -18,7 +19,6 @@
 #include "table/TableWindow.h"
 #include "tables_view/StrategyTablesWindow.h"
 #include "whatif/WhatIfWindow.h"
-#include "widgets/AppContext.h"
 #include "widgets/ClickableImage.h"
 #include "widgets/HelpText.h"
 #include "widgets/HelpTopics.h"

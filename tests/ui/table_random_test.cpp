@@ -7,11 +7,11 @@
 #include <QtTest>
 #include <random>
 
+#include "context/AppContext.h"
 #include "rules/Cards.h"
 #include "rules/Rounding.h"
 #include "support/TableHarness.h"
 #include "table/TableWindow.h"
-#include "widgets/AppContext.h"
 #include "widgets/MessageBox.h"
 
 using namespace bj;

@@ -8,11 +8,11 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "context/AppContext.h"
+#include "context/Clock.h"
 #include "support/TableHarness.h"
 #include "table/TableWindow.h"
-#include "widgets/AppContext.h"
 #include "widgets/ClickableImage.h"
-#include "widgets/Clock.h"
 #include "widgets/MessageBox.h"
 
 using namespace bj;

@@ -13,7 +13,7 @@
 #include <cmath>
 
 #include "engine/BasicTables.h"
-#include "engine/ProbTables.h"
+#include "files/ProbTables.h"
 #include "support/ViewsHarness.h"
 #include "tables_view/StrategyPrint.h"
 #include "tables_view/StrategyTablesMenu.h"

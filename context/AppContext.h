@@ -3,10 +3,10 @@
 // screen by reference. Tests make their own.
 #include <memory>
 
+#include "context/Clock.h"
 #include "engine/Engine.h"
-#include "engine/ProbTables.h"
-#include "rules/Settings.h"
-#include "widgets/Clock.h"
+#include "files/ProbTables.h"
+#include "files/Settings.h"
 
 namespace bj {
 

@@ -1,6 +1,7 @@
 #pragma once
 // Seconds since midnight, and how often waits look at it. Tests use a fake clock that runs
 // on by itself, so waits and glides end at once.
+#include "rules/Timings.h"
 
 namespace bj {
 
@@ -10,8 +11,8 @@ class Clock {
   virtual double SecondsSinceMidnight() const = 0;
   // How long a wait sleeps between looks at the clock, and how long a glide shows each
   // position; 0 only lets pending events run.
-  virtual int PollIntervalMs() const { return 50; }
-  virtual int FrameIntervalMs() const { return 16; }
+  virtual int PollIntervalMs() const { return kPollIntervalMs; }
+  virtual int FrameIntervalMs() const { return kFrameIntervalMs; }
 };
 
 class SystemClock : public Clock {
