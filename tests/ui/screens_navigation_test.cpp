@@ -633,7 +633,8 @@ void NavigationTest::helpTopicsShowTheHelpAtTheirOffset() {
   QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(help));
   auto* text = help->findChild<QPlainTextEdit*>(QStringLiteral("txtHelp"));
   QCOMPARE(text->toPlainText(), ReadHelpText());
-  QCOMPARE(text->textCursor().position(), std::min<int>(offset, text->toPlainText().size()));
+  QCOMPARE(text->textCursor().position(),
+           std::min(offset, static_cast<int>(text->toPlainText().size())));
   QVERIFY(window->isVisible());
 }
 

@@ -90,7 +90,7 @@ void TableRandomTest::thousandsOfRandomRounds() {
     for (int clicks = 0; !h.LivePlayButtons().isEmpty(); ++clicks) {
       QVERIFY2(clicks < 80, "the round does not end");
       const QStringList live = h.LivePlayButtons();
-      const QString click = live[pick(live.size())];
+      const QString click = live[pick(static_cast<int>(live.size()))];
       if (click == "cmdSplit") ++splits;
       if (chance(0.01)) {
         // A visit to the casino screen in the middle of the round.
