@@ -2,8 +2,8 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "context/AppContext.h"
 #include "screens/Navigator.h"
-#include "widgets/AppContext.h"
 #include "widgets/ClickableImage.h"
 
 int main(int argc, char** argv) {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "engine/ProbTables.h"
+#include "files/ProbTables.h"
 
 namespace bj {
 

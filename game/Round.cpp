@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/PlayRules.h"
+#include "rules/Timings.h"
 
 namespace bj {
 
@@ -299,16 +300,16 @@ void Round::SettleInsurance(bool dealerNatural) {
   const Money stake = st_.BaseStake * kMoneyUnit;
   st_.TotalWon += InsuranceResult(stake, dealerNatural);
   if (dealerNatural) {
-    Add(StepKind::Pause).a = 1;
+    Add(StepKind::Pause).a = kTablePauseSeconds;
     ChipTo(Chip::Half, Spot::HalfChipRest);
     Add(StepKind::ChipHidden).chip = Chip::Half;
   } else {
     // Shown steadily: it is news, not a result.
     Text(Label::DealerMsg, "NO BLACKJACK", kSteady);
-    Add(StepKind::Pause).a = 1;
+    Add(StepKind::Pause).a = kTablePauseSeconds;
     Add(StepKind::Won).money = st_.TotalWon;
     ChipTo(Chip::Half, Spot::LostInsuranceSpot);
-    Add(StepKind::Pause).a = 1;
+    Add(StepKind::Pause).a = kTablePauseSeconds;
   }
 }
 
@@ -542,7 +543,7 @@ const RoundRecord& Round::Surrender() {
   if (st_.InsurancePending) SettleInsurance(st_.DealerTotal() == 21);
   st_.TotalWon -= st_.Stake[1] / 2;
   Add(StepKind::Won).money = st_.TotalWon;
-  Add(StepKind::Pause).a = 1;
+  Add(StepKind::Pause).a = kTablePauseSeconds;
   Add(StepKind::ChipHidden).chip = Chip::Half;
   Add(StepKind::ChipPlace).chip = Chip::Half;
   record_.back().spot = Spot::HalfChipRest;
@@ -648,7 +649,7 @@ void Round::CheckShoe() {
   if (!shoe_.DueForShuffle()) return;
   Add(StepKind::ShuffleAnnounced);
   Add(StepKind::SpreadShown);
-  Add(StepKind::Pause).a = 1;
+  Add(StepKind::Pause).a = kTablePauseSeconds;
   Add(StepKind::SpreadGathered);
   NewShoe(rules_.NumDecks);
 }

@@ -2,10 +2,9 @@
 // The casino rules in force and the nine option groups that set them.
 #include <cstdint>
 
-namespace bj {
+#include "rules/Timings.h"
 
-// One glide lasts about a third of a second at one step per display frame.
-constexpr int16_t kDefaultAnimSteps = 20;
+namespace bj {
 
 // Flags are one-letter codes compared with 'Y', 'A' and 'N'.
 struct Rules {
@@ -38,14 +37,9 @@ enum OptionGroup : int {
 };
 constexpr int kGroupCount = 9;
 
-// Number of options of a group (1..9); 0 for any other group number.
+// Number of options of a group (1..9); 0 for any other group number. The casino options
+// screen gives each its caption.
 int OptionCount(int group);
-// Caption of option `index` of `group`, as on the casino options screen.
-const char* OptionCaption(int group, int index);
-// Control name of the group's option-button array ("optPeek", ...).
-const char* GroupControlName(int group);
-// Caption of the frame that holds the group.
-const char* GroupFrameCaption(int group);
 
 // Sets the group's rule variables for option `index` (step 1 of applying an option).
 void SetRuleVariables(Rules& rules, int group, int index);

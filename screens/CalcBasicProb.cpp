@@ -2,10 +2,10 @@
 
 #include <QString>
 
+#include "context/AppContext.h"
 #include "engine/BasicTables.h"
 #include "engine/HandValue.h"
 #include "tables_view/StrategyTablesWindow.h"
-#include "widgets/AppContext.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/MessageBox.h"
 

@@ -1,5 +1,7 @@
 #include "screens/CasinoControls.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -7,6 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "screens/CasinoCaptions.h"
 #include "widgets/Colours.h"
 
 namespace bj {
@@ -30,6 +33,77 @@ QVBoxLayout* FrameLayout(QGroupBox* frame) {
   return layout;
 }
 
+// A casino option. Its own class so that assistive technology gets its own interface.
+class CasinoOption : public QRadioButton {
+  Q_OBJECT
+ public:
+  using QRadioButton::QRadioButton;
+};
+
+// The stock Toggle action of a radio button only checks it: the option would look chosen yet
+// be neither applied nor stored. Here every action clicks the option as the mouse does, from
+// the event loop, so the action returns at once.
+class AccessibleOption : public QAccessibleWidget {
+ public:
+  explicit AccessibleOption(QRadioButton* option)
+      : QAccessibleWidget(option, QAccessible::RadioButton) {
+    addControllingSignal(QStringLiteral("toggled(bool)"));
+  }
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+      // The caption as read, without its access-key marker.
+      QString name = Option()->text();
+      for (qsizetype i = name.indexOf(QLatin1Char('&')); i >= 0 && i < name.size();
+           i = name.indexOf(QLatin1Char('&'), i + 1)) {
+        name.remove(i, 1);
+      }
+      return name;
+    }
+    return QAccessibleWidget::text(t);
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.checkable = true;
+    s.checked = Option()->isChecked();
+    s.pressed = Option()->isDown();
+    return s;
+  }
+
+  QStringList actionNames() const override {
+    QStringList names;
+    if (widget()->isEnabled()) names << toggleAction();
+    return names + QAccessibleWidget::actionNames();
+  }
+
+  void doAction(const QString& action) override {
+    if (action != toggleAction() && action != pressAction()) {
+      QAccessibleWidget::doAction(action);
+      return;
+    }
+    if (widget()->isEnabled()) {
+      QMetaObject::invokeMethod(Option(), &QAbstractButton::click, Qt::QueuedConnection);
+    }
+  }
+
+ private:
+  QRadioButton* Option() const { return static_cast<QRadioButton*>(widget()); }
+};
+
+QAccessibleInterface* OptionFactory(const QString&, QObject* object) {
+  if (auto* option = qobject_cast<CasinoOption*>(object)) return new AccessibleOption(option);
+  return nullptr;
+}
+
+void InstallOptionAccessibility() {
+  static bool installed = false;
+  if (!installed) {
+    QAccessible::installFactory(OptionFactory);
+    installed = true;
+  }
+}
+
 QGroupBox* Frame(const QString& objectName, const QString& caption) {
   auto* frame = new QGroupBox(caption);
   frame->setObjectName(objectName);
@@ -42,7 +116,7 @@ QGroupBox* OptionFrame(CasinoControls& controls, int group, const QString& objec
   QVBoxLayout* layout = FrameLayout(frame);
   const QString name = QString::fromLatin1(GroupControlName(group));
   for (int i = 0; i < OptionCount(group); ++i) {
-    auto* option = new QRadioButton(QString::fromLatin1(OptionCaption(group, i)), frame);
+    auto* option = new CasinoOption(QString::fromLatin1(OptionCaption(group, i)), frame);
     option->setObjectName(QStringLiteral("%1_%2").arg(name).arg(i));
     layout->addWidget(option);
     controls.options[group][i] = option;
@@ -79,6 +153,7 @@ QPushButton* Command(const QString& objectName, const QString& caption, int heig
 }  // namespace
 
 CasinoControls BuildCasinoControls(QWidget* body) {
+  InstallOptionAccessibility();
   CasinoControls controls;
 
   auto* banner =
@@ -137,3 +212,5 @@ CasinoControls BuildCasinoControls(QWidget* body) {
 }
 
 }  // namespace bj
+
+#include "CasinoControls.moc"

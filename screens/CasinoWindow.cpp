@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "engine/ProbTables.h"
-#include "rules/Settings.h"
-#include "widgets/AppContext.h"
+#include "context/AppContext.h"
+#include "files/ProbTables.h"
+#include "files/Settings.h"
 #include "widgets/Colours.h"
 #include "widgets/Fonts.h"
 #include "widgets/HelpTopics.h"

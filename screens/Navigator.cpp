@@ -5,6 +5,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include "context/AppContext.h"
 #include "engine/Engine.h"
 #include "screens/CalcBasicProb.h"
 #include "screens/CasinoWindow.h"
@@ -13,7 +14,6 @@
 #include "table/TableWindow.h"
 #include "tables_view/StrategyTablesWindow.h"
 #include "whatif/WhatIfWindow.h"
-#include "widgets/AppContext.h"
 #include "widgets/BusyCursor.h"
 
 namespace bj {

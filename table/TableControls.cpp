@@ -8,9 +8,10 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "art/CardArt.h"
+#include "rules/Timings.h"
 #include "table/ShoeGauge.h"
 #include "widgets/AdviceValueLabel.h"
-#include "widgets/CardArt.h"
 #include "widgets/ClickableImage.h"
 #include "widgets/Fonts.h"
 #include "widgets/Twips.h"
@@ -283,11 +284,11 @@ TableControls BuildTableControls(QWidget* table, QWidget* timerOwner) {
   BuildHandLabels(table, c);
   BuildButtons(table, c);
 
-  c.TimerShuf = Timer(timerOwner, "TimerShuf", 500);
-  c.TimerBet = Timer(timerOwner, "TimerBet", 500);
-  c.TimerIns = Timer(timerOwner, "TimerIns", 500);
-  c.TimerP = Timer(timerOwner, "TimerP", 600);
-  c.TimerD = Timer(timerOwner, "TimerD", 600);
+  c.TimerShuf = Timer(timerOwner, "TimerShuf", kShufflePointerBlinkMs);
+  c.TimerBet = Timer(timerOwner, "TimerBet", kBetPointerBlinkMs);
+  c.TimerIns = Timer(timerOwner, "TimerIns", kInsurancePointerBlinkMs);
+  c.TimerP = Timer(timerOwner, "TimerP", kPlayerMessageBlinkMs);
+  c.TimerD = Timer(timerOwner, "TimerD", kDealerMessageBlinkMs);
   return c;
 }
 

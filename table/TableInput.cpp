@@ -5,9 +5,9 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include "art/CardArt.h"
+#include "context/AppContext.h"
 #include "table/TableWindow.h"
-#include "widgets/AppContext.h"
-#include "widgets/CardArt.h"
 #include "widgets/ClickableImage.h"
 
 namespace bj {

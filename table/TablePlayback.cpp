@@ -9,21 +9,15 @@
 #include <cmath>
 #include <utility>
 
+#include "context/AppContext.h"
+#include "context/Clock.h"
 #include "rules/Rounding.h"
+#include "rules/Timings.h"
 #include "table/TableWindow.h"
-#include "widgets/AppContext.h"
 #include "widgets/ClickableImage.h"
-#include "widgets/Clock.h"
 #include "widgets/MessageBox.h"
 
 namespace bj {
-
-namespace {
-
-// An unanswered insurance question counts as "No" after this many whole seconds.
-constexpr int kInsuranceSeconds = 7;
-
-}  // namespace
 
 void TableWindow::Play(const RoundRecord& record) {
   queue_.insert(queue_.end(), record.begin(), record.end());
@@ -116,7 +110,7 @@ void TableWindow::AskInsurance() {
   emit insuranceQuestionOpened();
   // Whoever listens may have closed the window, or answered already.
   if (!self || !askingInsurance_) return;
-  insuranceTimer_->start(MsUntilElapsed(kInsuranceSeconds));
+  insuranceTimer_->start(MsUntilElapsed(kInsuranceAnswerSeconds));
 }
 
 void TableWindow::InsuranceDeadline() {

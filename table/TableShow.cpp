@@ -5,15 +5,15 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include "art/CardArt.h"
+#include "context/AppContext.h"
 #include "engine/Engine.h"
 #include "engine/HandValue.h"
 #include "rules/Cards.h"
 #include "table/ShoeGauge.h"
 #include "table/TableWindow.h"
 #include "widgets/AdvicePanel.h"
-#include "widgets/AppContext.h"
 #include "widgets/BusyCursor.h"
-#include "widgets/CardArt.h"
 #include "widgets/ClickableImage.h"
 #include "widgets/MessageBox.h"
 

@@ -10,10 +10,10 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include "context/AppContext.h"
 #include "engine/Engine.h"
 #include "table/ShoeGauge.h"
 #include "widgets/AdvicePanel.h"
-#include "widgets/AppContext.h"
 #include "widgets/ClickableImage.h"
 #include "widgets/Colours.h"
 #include "widgets/Fonts.h"

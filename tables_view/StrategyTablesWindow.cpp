@@ -7,6 +7,7 @@
 #include <array>
 #include <utility>
 
+#include "context/AppContext.h"
 #include "engine/Format.h"
 #include "rules/RulesSummary.h"
 #include "tables_view/StrategyGrids.h"

@@ -6,7 +6,7 @@
 #include <QPoint>
 #include <array>
 
-#include "engine/ProbTables.h"
+#include "files/ProbTables.h"
 
 class QLabel;
 

@@ -183,8 +183,8 @@ int RunEvaluate(const std::vector<std::string>& argv, std::ostream& out) {
   for (int t = 17; t <= 21; ++t) out << Padded(FormatNumber(value.DealerProb[t], "#.0000"), 8);
   out << Padded(FormatNumber(value.DealerBust, "#.0000"), 10) << "\n\n";
 
-  auto line = [&](const char* word, Choice choice, float value, bool shown, const char* absent) {
-    out << word << (shown ? Padded(FormatNumber(value, "##.000"), 7) : std::string("  ") + absent);
+  auto line = [&](const char* word, Choice choice, float ev, bool shown, const char* absent) {
+    out << word << (shown ? Padded(FormatNumber(ev, "##.000"), 7) : std::string("  ") + absent);
     if (shown && choice == best) out << "  <- best";
     out << "\n";
   };

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "rules/Settings.h"
+#include "files/Settings.h"
 #include "tools/CliError.h"
 #include "tools/Json.h"
 

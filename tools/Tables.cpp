@@ -6,7 +6,7 @@
 
 #include "engine/BasicTables.h"
 #include "engine/Format.h"
-#include "engine/ProbTables.h"
+#include "files/ProbTables.h"
 #include "tools/CardText.h"
 #include "tools/CliError.h"
 #include "tools/Commands.h"

@@ -9,12 +9,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "context/AppContext.h"
 #include "engine/Format.h"
 #include "engine/HandValue.h"
 #include "rules/MayDouble.h"
 #include "rules/RulesSummary.h"
 #include "widgets/AdvicePanel.h"
-#include "widgets/AppContext.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/Colours.h"
 #include "widgets/Fonts.h"

@@ -36,9 +36,9 @@ INSTANTIATE_TEST_SUITE_P(
                       DealerRow{6, 'N', {".1669", ".1064", ".1072", ".1007", ".0979", ".4208"}},
                       DealerRow{10, 'N', {".1242", ".1225", ".1244", ".3569", ".0396", ".2325"}},
                       DealerRow{1, 'Y', {".0817", ".2053", ".2061", ".2094", ".0926", ".2041"}}),
-    [](const ::testing::TestParamInfo<DealerRow>& info) {
-      return "Up" + std::to_string(info.param.upCard) +
-             (info.param.hitSoft17 == 'Y' ? "H17" : "S17");
+    // Not "info": the macro's own function has a parameter of that name.
+    [](const ::testing::TestParamInfo<DealerRow>& row) {
+      return "Up" + std::to_string(row.param.upCard) + (row.param.hitSoft17 == 'Y' ? "H17" : "S17");
     });
 
 float OutputSum(const Engine& e) {

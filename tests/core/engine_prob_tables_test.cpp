@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "TempDir.h"
-#include "engine/ProbTables.h"
+#include "files/ProbTables.h"
 
 namespace bj {
 namespace {

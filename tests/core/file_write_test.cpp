@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "TempDir.h"
-#include "rules/FileWrite.h"
+#include "files/FileWrite.h"
 
 namespace bj {
 namespace {

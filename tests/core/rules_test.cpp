@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "rules/Shoe.h"
 
 namespace bj {
@@ -42,81 +40,23 @@ Rules Scrambled() {
   return r;
 }
 
-TEST(RuleOptions, CountsNamesAndFrames) {
+// The captions, control names and frames of the groups are the casino options screen's and
+// are tested with it.
+TEST(RuleOptions, Counts) {
   struct Row {
     int group;
     int count;
-    const char* control;
-    const char* frame;
   };
   const Row rows[] = {
-      {kGroupPeek, 3, "optPeek", "Dealer Peeks"},
-      {kGroupStand, 2, "optStand", "Dealer Stands or Hits"},
-      {kGroupSplitAces, 2, "optSplitA", "Splitting Aces"},
-      {kGroupDecks, 8, "optNdecks", "Number of Decks"},
-      {kGroupDoubleDown, 4, "optDblDwn", "Double Down On:"},
-      {kGroupDoubleAfterSplit, 2, "optDblSplt", "Doubling Down On Split"},
-      {kGroupBlackjackPays, 2, "optBJ_Pays", "Blackjack"},
-      {kGroupInsurance, 2, "optIns", "Insurance"},
-      {kGroupSurrender, 2, "optSurrender", "Surrender"},
+      {kGroupPeek, 3},          {kGroupStand, 2},      {kGroupSplitAces, 2},
+      {kGroupDecks, 8},         {kGroupDoubleDown, 4}, {kGroupDoubleAfterSplit, 2},
+      {kGroupBlackjackPays, 2}, {kGroupInsurance, 2},  {kGroupSurrender, 2},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.group);
     EXPECT_EQ(OptionCount(row.group), row.count);
-    EXPECT_STREQ(GroupControlName(row.group), row.control);
-    EXPECT_STREQ(GroupFrameCaption(row.group), row.frame);
   }
-  for (const int bad : {0, -1, 10}) {
-    EXPECT_EQ(OptionCount(bad), 0);
-    EXPECT_STREQ(GroupControlName(bad), "");
-    EXPECT_STREQ(GroupFrameCaption(bad), "");
-  }
-}
-
-TEST(RuleOptions, Captions) {
-  struct Row {
-    int group;
-    int index;
-    const char* caption;
-  };
-  const Row rows[] = {
-      {1, 0, "Peeks under Aces and 10's"},
-      {1, 1, "Peeks under Aces only"},
-      {1, 2, "Doesn't Peek"},
-      {2, 0, "Stands on Soft 17"},
-      {2, 1, "Hits Soft 17"},
-      {3, 0, "Split Aces get Only 1 Card"},
-      {3, 1, "Split Aces get any no. of Hits"},
-      {4, 0, "1 Deck"},
-      {4, 1, "2 Decks"},
-      {4, 5, "6 Decks"},
-      {4, 7, "8 Decks"},
-      {5, 0, "Any First 2 Cards"},
-      {5, 1, "First 2 Cards Total of 9-10-11"},
-      {5, 2, "First 2 Cards Total of 10-11"},
-      {5, 3, "Any No. of Cards, Any Total"},
-      {6, 0, "Double Down after splitting"},
-      {6, 1, "Cannot double Down after split"},
-      {7, 0, "Blackjack Pays 3 to 2"},
-      {7, 1, "Blackjack Pays 1 to 1"},
-      {8, 0, "Offered"},
-      {8, 1, "Not Offered"},
-      {9, 0, "Not Offered"},
-      {9, 1, "Late Surrrender"},
-      // outside the table
-      {1, 3, ""},
-      {4, 8, ""},
-      {5, -1, ""},
-      {0, 0, ""},
-      {10, 0, ""},
-  };
-  for (const Row& row : rows) {
-    EXPECT_STREQ(OptionCaption(row.group, row.index), row.caption)
-        << "group " << row.group << " index " << row.index;
-  }
-  for (int k = 1; k <= kGroupCount; ++k) {
-    for (int i = 0; i < OptionCount(k); ++i) EXPECT_STRNE(OptionCaption(k, i), "");
-  }
+  for (const int bad : {0, -1, 10}) EXPECT_EQ(OptionCount(bad), 0);
 }
 
 TEST(RuleOptions, IndexZeroEverywhereGivesTheDesignDefaults) {

@@ -1,4 +1,4 @@
-#include "rules/Settings.h"
+#include "files/Settings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The table's pictures: sizes, distinctness, suit colours, names and the cache.
-#include "widgets/CardArt.h"
+#include "art/CardArt.h"
 
 #include <QImage>
 #include <QPainter>

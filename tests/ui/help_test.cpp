@@ -369,8 +369,8 @@ void HelpTest::topicShowsItsHeadingAndText() {
   const QString all = text->toPlainText();
   const QString line = QLatin1Char('\n') + heading + QLatin1Char('\n');
   QCOMPARE(all.count(line), 1);
-  const int start = all.indexOf(line) + 1;
-  const int end = start + heading.size();
+  const int start = static_cast<int>(all.indexOf(line)) + 1;
+  const int end = start + static_cast<int>(heading.size());
   // The heading is followed by a blank line, then its text.
   const int body = end + 2;
 

@@ -12,11 +12,12 @@
 #include <QtTest>
 #include <cstring>
 
-#include "engine/ProbTables.h"
-#include "rules/Settings.h"
+#include "context/AppContext.h"
+#include "files/ProbTables.h"
+#include "files/Settings.h"
+#include "screens/CasinoCaptions.h"
 #include "screens/CasinoWindow.h"
 #include "support/ScreensHarness.h"
-#include "widgets/AppContext.h"
 #include "widgets/HelpTopics.h"
 #include "widgets/MessageBox.h"
 #include "widgets/Twips.h"
@@ -59,6 +60,10 @@ class CasinoTest : public QObject {
   void init();
   void cleanup();
 
+  void groupNamesAndFrames_data();
+  void groupNamesAndFrames();
+  void optionCaptions_data();
+  void optionCaptions();
   void hasEveryControlInItsFrame();
   void everythingFitsOnTheScreen();
   void placement_data();
@@ -98,6 +103,96 @@ void CasinoTest::cleanup() {
   app_.reset();
   folder_.reset();
   MessageBoxes::ClearAnswers();
+}
+
+void CasinoTest::groupNamesAndFrames_data() {
+  QTest::addColumn<int>("group");
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<QString>("frame");
+  const struct {
+    int group;
+    const char* control;
+    const char* frame;
+  } rows[] = {
+      {kGroupPeek, "optPeek", "Dealer Peeks"},
+      {kGroupStand, "optStand", "Dealer Stands or Hits"},
+      {kGroupSplitAces, "optSplitA", "Splitting Aces"},
+      {kGroupDecks, "optNdecks", "Number of Decks"},
+      {kGroupDoubleDown, "optDblDwn", "Double Down On:"},
+      {kGroupDoubleAfterSplit, "optDblSplt", "Doubling Down On Split"},
+      {kGroupBlackjackPays, "optBJ_Pays", "Blackjack"},
+      {kGroupInsurance, "optIns", "Insurance"},
+      {kGroupSurrender, "optSurrender", "Surrender"},
+      {0, "", ""},
+      {-1, "", ""},
+      {10, "", ""},
+  };
+  for (const auto& row : rows) {
+    QTest::addRow("group %d", row.group)
+        << row.group << QString::fromLatin1(row.control) << QString::fromLatin1(row.frame);
+  }
+}
+
+void CasinoTest::groupNamesAndFrames() {
+  QFETCH(int, group);
+  QFETCH(QString, control);
+  QFETCH(QString, frame);
+  QCOMPARE(QString::fromLatin1(GroupControlName(group)), control);
+  QCOMPARE(QString::fromLatin1(GroupFrameCaption(group)), frame);
+  // Every option of the group has a caption.
+  for (int i = 0; i < OptionCount(group); ++i) QVERIFY(std::strlen(OptionCaption(group, i)) > 0);
+}
+
+void CasinoTest::optionCaptions_data() {
+  QTest::addColumn<int>("group");
+  QTest::addColumn<int>("index");
+  QTest::addColumn<QString>("caption");
+  const struct {
+    int group;
+    int index;
+    const char* caption;
+  } rows[] = {
+      {1, 0, "Peeks under Aces and 10's"},
+      {1, 1, "Peeks under Aces only"},
+      {1, 2, "Doesn't Peek"},
+      {2, 0, "Stands on Soft 17"},
+      {2, 1, "Hits Soft 17"},
+      {3, 0, "Split Aces get Only 1 Card"},
+      {3, 1, "Split Aces get any no. of Hits"},
+      {4, 0, "1 Deck"},
+      {4, 1, "2 Decks"},
+      {4, 5, "6 Decks"},
+      {4, 7, "8 Decks"},
+      {5, 0, "Any First 2 Cards"},
+      {5, 1, "First 2 Cards Total of 9-10-11"},
+      {5, 2, "First 2 Cards Total of 10-11"},
+      {5, 3, "Any No. of Cards, Any Total"},
+      {6, 0, "Double Down after splitting"},
+      {6, 1, "Cannot double Down after split"},
+      {7, 0, "Blackjack Pays 3 to 2"},
+      {7, 1, "Blackjack Pays 1 to 1"},
+      {8, 0, "Offered"},
+      {8, 1, "Not Offered"},
+      {9, 0, "Not Offered"},
+      {9, 1, "Late Surrrender"},
+      // outside the table
+      {1, 3, ""},
+      {4, 8, ""},
+      {5, -1, ""},
+      {0, 0, ""},
+      {10, 0, ""},
+  };
+  for (const auto& row : rows) {
+    QTest::addRow("group %d index %d", row.group, row.index)
+        << row.group << row.index << QString::fromLatin1(row.caption);
+  }
+}
+
+void CasinoTest::optionCaptions() {
+  QFETCH(int, group);
+  QFETCH(int, index);
+  QFETCH(QString, caption);
+  QCOMPARE(QString::fromLatin1(OptionCaption(group, index)), caption);
 }
 
 void CasinoTest::hasEveryControlInItsFrame() {

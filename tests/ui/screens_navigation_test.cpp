@@ -1,5 +1,6 @@
 // The whole set of screens as the navigator wires them: start-up order, the way between the
 // screens, the exit question, the frame close controls, stored options and the help topics.
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -9,7 +10,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "engine/ProbTables.h"
+#include "context/AppContext.h"
+#include "files/ProbTables.h"
 #include "screens/CasinoWindow.h"
 #include "screens/HelpWindow.h"
 #include "screens/Navigator.h"
@@ -18,7 +20,6 @@
 #include "table/TableWindow.h"
 #include "tables_view/StrategyTablesWindow.h"
 #include "whatif/WhatIfWindow.h"
-#include "widgets/AppContext.h"
 #include "widgets/ClickableImage.h"
 #include "widgets/HelpText.h"
 #include "widgets/HelpTopics.h"
@@ -92,6 +93,8 @@ class NavigationTest : public QObject {
   void calcBasicProbAsksThenShowsTheNewTables_data();
   void calcBasicProbAsksThenShowsTheNewTables();
   void optionsAreStoredAndAppliedAtTheNextStart();
+  void accessibleOptionActionsWorkAsAClick_data();
+  void accessibleOptionActionsWorkAsAClick();
   void roundInProgressSurvivesAVisitToTheCasinoScreen();
   void endingWhileTheTableWaitsForAnAnswer();
   void helpTopicsShowTheHelpAtTheirOffset_data();
@@ -472,6 +475,52 @@ void NavigationTest::optionsAreStoredAndAppliedAtTheNextStart() {
   QCOMPARE(folder_->Read(QStringLiteral("Bjinit.dat")), file);
 }
 
+void NavigationTest::accessibleOptionActionsWorkAsAClick_data() {
+  QTest::addColumn<QString>("action");
+  QTest::newRow("Toggle") << QAccessibleActionInterface::toggleAction();
+  QTest::newRow("Press") << QAccessibleActionInterface::pressAction();
+}
+
+// A screen reader's action on a casino option chooses it as a click does: applied, stored and,
+// for surrender, shown on the table.
+void NavigationTest::accessibleOptionActionsWorkAsAClick() {
+  QFETCH(QString, action);
+  StartNavigator();
+  QVERIFY(Do(QStringLiteral("frmWelcome:mnuPlay")));
+  auto option = [this](const char* name) {
+    QRadioButton* button = nav_->Casino()->findChild<QRadioButton*>(QString::fromLatin1(name));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(button);
+    return iface != nullptr && iface->actionInterface() != nullptr ? iface : nullptr;
+  };
+  QAccessibleInterface* late = option("optSurrender_1");
+  QAccessibleInterface* none = option("optSurrender_0");
+  QAccessibleInterface* eight = option("optNdecks_7");
+  QVERIFY(late != nullptr && none != nullptr && eight != nullptr);
+  // Heard as before.
+  QCOMPARE(late->role(), QAccessible::RadioButton);
+  QCOMPARE(late->text(QAccessible::Name), QStringLiteral("Late Surrrender"));
+  QVERIFY(
+      late->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+  QVERIFY(late->state().checkable && !late->state().checked);
+
+  const QByteArray before = folder_->Read(QStringLiteral("Bjinit.dat"));
+  eight->actionInterface()->doAction(action);
+  late->actionInterface()->doAction(action);
+  // The actions return at once; the choices are made from the event loop.
+  QCOMPARE(folder_->Read(QStringLiteral("Bjinit.dat")), before);
+  QTRY_VERIFY(nav_->Table()->SurrenderOffered());
+  QTRY_COMPARE(folder_->Read(QStringLiteral("Bjinit.dat")).mid(22),
+               test::SettingsBytes(20, {0, 0, 0, 7, 0, 0, 0, 0, 1}).mid(22));
+  QCOMPARE(app_->settings.rules().NumDecks, int16_t(8));
+  QVERIFY(late->state().checked);
+
+  none->actionInterface()->doAction(action);
+  QTRY_VERIFY(!nav_->Table()->SurrenderOffered());
+  QTRY_COMPARE(folder_->Read(QStringLiteral("Bjinit.dat")).mid(22),
+               test::SettingsBytes(20, {0, 0, 0, 7, 0, 0, 0, 0, 0}).mid(22));
+  QVERIFY(!app_->settings.rules().LateSurrender);
+}
+
 void NavigationTest::roundInProgressSurvivesAVisitToTheCasinoScreen() {
   StartNavigator();
   QVERIFY(Do(QStringLiteral("frmWelcome:mnuPlay")));
@@ -585,7 +634,8 @@ void NavigationTest::helpTopicsShowTheHelpAtTheirOffset() {
   QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(help));
   auto* text = help->findChild<QPlainTextEdit*>(QStringLiteral("txtHelp"));
   QCOMPARE(text->toPlainText(), ReadHelpText());
-  QCOMPARE(text->textCursor().position(), std::min<int>(offset, text->toPlainText().size()));
+  QCOMPARE(text->textCursor().position(),
+           std::min(offset, static_cast<int>(text->toPlainText().size())));
   QVERIFY(window->isVisible());
 }
 

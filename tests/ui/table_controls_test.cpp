@@ -12,12 +12,12 @@
 #include <QtTest>
 #include <vector>
 
+#include "art/CardArt.h"
+#include "context/AppContext.h"
 #include "support/TableHarness.h"
 #include "table/CardLayout.h"
 #include "table/ShoeGauge.h"
 #include "table/TableWindow.h"
-#include "widgets/AppContext.h"
-#include "widgets/CardArt.h"
 #include "widgets/ClickableImage.h"
 #include "widgets/MessageBox.h"
 #include "widgets/Twips.h"

@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QtTest>
 
+#include "context/AppContext.h"
 #include "support/TableHarness.h"
 #include "table/TableWindow.h"
-#include "widgets/AppContext.h"
 #include "widgets/MessageBox.h"
 
 using namespace bj;

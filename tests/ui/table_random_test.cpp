@@ -7,11 +7,11 @@
 #include <QtTest>
 #include <random>
 
+#include "context/AppContext.h"
 #include "rules/Cards.h"
 #include "rules/Rounding.h"
 #include "support/TableHarness.h"
 #include "table/TableWindow.h"
-#include "widgets/AppContext.h"
 #include "widgets/MessageBox.h"
 
 using namespace bj;
@@ -90,7 +90,7 @@ void TableRandomTest::thousandsOfRandomRounds() {
     for (int clicks = 0; !h.LivePlayButtons().isEmpty(); ++clicks) {
       QVERIFY2(clicks < 80, "the round does not end");
       const QStringList live = h.LivePlayButtons();
-      const QString click = live[pick(live.size())];
+      const QString click = live[pick(static_cast<int>(live.size()))];
       if (click == "cmdSplit") ++splits;
       if (chance(0.01)) {
         // A visit to the casino screen in the middle of the round.

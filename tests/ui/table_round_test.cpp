@@ -7,12 +7,12 @@
 #include <QtTest>
 #include <numeric>
 
+#include "context/AppContext.h"
 #include "engine/Engine.h"
 #include "rules/Cards.h"
 #include "support/TableHarness.h"
 #include "table/TableWindow.h"
 #include "widgets/AdvicePanel.h"
-#include "widgets/AppContext.h"
 #include "widgets/ClickableImage.h"
 #include "widgets/MessageBox.h"
 

@@ -6,11 +6,11 @@
 #include <QtTest>
 #include <set>
 
+#include "context/AppContext.h"
 #include "rules/Cards.h"
 #include "support/TableHarness.h"
 #include "table/CardLayout.h"
 #include "table/TableWindow.h"
-#include "widgets/AppContext.h"
 #include "widgets/ClickableImage.h"
 #include "widgets/MessageBox.h"
 

@@ -9,12 +9,12 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "context/AppContext.h"
+#include "context/Clock.h"
 #include "support/TableHarness.h"
 #include "table/CardLayout.h"
 #include "table/TableWindow.h"
-#include "widgets/AppContext.h"
 #include "widgets/ClickableImage.h"
-#include "widgets/Clock.h"
 #include "widgets/MessageBox.h"
 
 using namespace bj;
@@ -25,8 +25,10 @@ namespace {
 double CpuSeconds() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec +
-         usage.ru_stime.tv_usec / 1e6;
+  auto seconds = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+  };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 // Calls `act` from the event loop the first time `when` holds.

@@ -14,7 +14,7 @@
 
 #include "engine/BasicTables.h"
 #include "engine/Engine.h"
-#include "engine/ProbTables.h"
+#include "files/ProbTables.h"
 #include "screens/CalcBasicProb.h"
 #include "screens/Navigator.h"
 #include "support/ViewsHarness.h"

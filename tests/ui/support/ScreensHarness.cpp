@@ -6,8 +6,8 @@
 #include <QMenu>
 #include <QTimer>
 
-#include "widgets/AppContext.h"
-#include "widgets/Clock.h"
+#include "context/AppContext.h"
+#include "context/Clock.h"
 #include "widgets/HelpText.h"
 
 // Resource registration has to name the resource from the global namespace.

@@ -8,12 +8,12 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "art/CardArt.h"
+#include "context/AppContext.h"
+#include "context/Clock.h"
 #include "rules/Shoe.h"
 #include "table/TableWindow.h"
-#include "widgets/AppContext.h"
-#include "widgets/CardArt.h"
 #include "widgets/ClickableImage.h"
-#include "widgets/Clock.h"
 #include "widgets/MessageBox.h"
 
 namespace bj::test {

@@ -10,8 +10,8 @@
 #include <QWidget>
 #include <memory>
 
-#include "widgets/AppContext.h"
-#include "widgets/Clock.h"
+#include "context/AppContext.h"
+#include "context/Clock.h"
 
 namespace bj::test {
 

@@ -3,10 +3,10 @@
 #include <QPainterPath>
 #include <array>
 
-#include "widgets/ArtCache.h"
-#include "widgets/CardArt.h"
-#include "widgets/CardGeometry.h"
-#include "widgets/SuitShapes.h"
+#include "art/ArtCache.h"
+#include "art/CardArt.h"
+#include "art/CardGeometry.h"
+#include "art/SuitShapes.h"
 
 namespace bj::art {
 namespace {

@@ -1,4 +1,4 @@
-#include "widgets/ArtCache.h"
+#include "art/ArtCache.h"
 
 #include <QCoreApplication>
 #include <QImage>

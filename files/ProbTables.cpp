@@ -1,11 +1,16 @@
 // The probability tables record and its file "BJprob.dat", packed field by field,
 // little-endian, at fixed offsets.
-#include "engine/ProbTables.h"
+#include "files/ProbTables.h"
 
-#include <bit>
+#include "files/ByteOrder.h"
 
 namespace bj {
 namespace {
+
+using le::GetFloat;
+using le::GetI16;
+using le::PutFloat;
+using le::PutI16;
 
 constexpr std::size_t kHardOffset = 0;
 constexpr std::size_t kSoftOffset = 840;
@@ -21,24 +26,6 @@ constexpr std::size_t kReservedOffset = 3768;
 constexpr std::size_t kDoubleAnyTotalOffset = 3769;
 constexpr std::size_t kHitSoft17Offset = 3770;
 constexpr std::size_t kDoubleAfterSplitOffset = 3771;
-
-void PutU16(uint8_t* at, uint16_t v) {
-  at[0] = static_cast<uint8_t>(v & 0xFF);
-  at[1] = static_cast<uint8_t>(v >> 8);
-}
-void PutI16(uint8_t* at, int16_t v) { PutU16(at, static_cast<uint16_t>(v)); }
-void PutFloat(uint8_t* at, float v) {
-  const uint32_t bits = std::bit_cast<uint32_t>(v);
-  for (int i = 0; i < 4; ++i) at[i] = static_cast<uint8_t>(bits >> (8 * i));
-}
-int16_t GetI16(const uint8_t* at) {
-  return static_cast<int16_t>(static_cast<uint16_t>(at[0] | (at[1] << 8)));
-}
-float GetFloat(const uint8_t* at) {
-  uint32_t bits = 0;
-  for (int i = 0; i < 4; ++i) bits |= static_cast<uint32_t>(at[i]) << (8 * i);
-  return std::bit_cast<float>(bits);
-}
 
 // The ten up-cards of one total are consecutive, ace first.
 constexpr std::size_t CellOffset(std::size_t base, int upCard, int row) {

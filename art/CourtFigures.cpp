@@ -1,10 +1,10 @@
-#include "widgets/CourtFigures.h"
+#include "art/CourtFigures.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
 
-#include "widgets/SuitShapes.h"
+#include "art/SuitShapes.h"
 
 namespace bj::art {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "rules/FileWrite.h"
+#include "files/FileWrite.h"
 #include "rules/Rules.h"
 
 namespace bj {

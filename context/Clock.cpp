@@ -1,4 +1,4 @@
-#include "widgets/Clock.h"
+#include "context/Clock.h"
 
 #include <QTime>
 

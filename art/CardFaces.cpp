@@ -4,12 +4,12 @@
 #include <array>
 #include <vector>
 
-#include "widgets/ArtCache.h"
-#include "widgets/ArtText.h"
-#include "widgets/CardArt.h"
-#include "widgets/CardGeometry.h"
-#include "widgets/CourtFigures.h"
-#include "widgets/SuitShapes.h"
+#include "art/ArtCache.h"
+#include "art/ArtText.h"
+#include "art/CardArt.h"
+#include "art/CardGeometry.h"
+#include "art/CourtFigures.h"
+#include "art/SuitShapes.h"
 
 namespace bj::art {
 namespace {

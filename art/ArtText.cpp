@@ -1,4 +1,4 @@
-#include "widgets/ArtText.h"
+#include "art/ArtText.h"
 
 #include <QFont>
 #include <QTransform>

@@ -2,8 +2,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "widgets/ArtCache.h"
-#include "widgets/CardArt.h"
+#include "art/ArtCache.h"
+#include "art/CardArt.h"
 
 namespace bj::art {
 namespace {

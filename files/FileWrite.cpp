@@ -1,4 +1,4 @@
-#include "rules/FileWrite.h"
+#include "files/FileWrite.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -4,9 +4,9 @@
 // strategy tables travel by value to whoever shows them.
 #include <memory>
 
-#include "engine/ProbTables.h"
-#include "rules/Settings.h"
-#include "widgets/Clock.h"
+#include "context/Clock.h"
+#include "files/ProbTables.h"
+#include "files/Settings.h"
 
 namespace bj {
 

@@ -1,4 +1,4 @@
-#include "widgets/SuitShapes.h"
+#include "art/SuitShapes.h"
 
 #include <QPainter>
 #include <QTransform>

@@ -1,8 +1,9 @@
 #pragma once
 // Seconds since midnight, and how long the table's waits last by it. Tests use a fake clock that
 // runs on by itself, so waits and glides end at once.
-
 #include <cmath>
+
+#include "rules/Timings.h"
 
 namespace bj {
 
@@ -11,7 +12,7 @@ class Clock {
   virtual ~Clock() = default;
   virtual double SecondsSinceMidnight() const = 0;
   // How long a glide shows each position.
-  virtual int FrameIntervalMs() const { return 16; }
+  virtual int FrameIntervalMs() const { return kFrameIntervalMs; }
   // The timer interval that lets `seconds` of this clock pass.
   virtual int TimerMs(double seconds) const {
     return seconds <= 0 ? 0 : static_cast<int>(std::ceil(seconds * 1000.0));

@@ -4,9 +4,9 @@
 #include <QRadialGradient>
 #include <cmath>
 
-#include "widgets/ArtCache.h"
-#include "widgets/ArtText.h"
-#include "widgets/CardArt.h"
+#include "art/ArtCache.h"
+#include "art/ArtText.h"
+#include "art/CardArt.h"
 
 namespace bj::art {
 namespace {

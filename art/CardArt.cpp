@@ -1,9 +1,9 @@
 // The names of the pictures, for accessibility and for tests that look at the table.
-#include "widgets/CardArt.h"
+#include "art/CardArt.h"
 
 #include <array>
 
-#include "widgets/CardGeometry.h"
+#include "art/CardGeometry.h"
 
 namespace bj::art {
 

@@ -1,0 +1,50 @@
+#include "files/Settings.h"
+
+namespace bj {
+
+int16_t FasterAnimSteps(int16_t steps) {
+  const int faster = steps - kAnimStepsChange;
+  return static_cast<int16_t>(faster <= 0 ? 1 : faster);
+}
+
+int16_t SlowerAnimSteps(int16_t steps) {
+  const int slower = steps + kAnimStepsChange;
+  return static_cast<int16_t>(slower > INT16_MAX ? INT16_MAX : slower);
+}
+
+FileWriteResult Settings::Load() {
+  record_ = ReadSettings(path_);
+  rules_.AnimSteps = record_.AnimSteps;
+  // Every group is applied, even after a failed write, so the rules are whole.
+  FileWriteResult first;
+  for (int k = 1; k <= kGroupCount; ++k) {
+    const FileWriteResult result = Apply(k, record_.OptionIndex[k]);
+    if (first.ok && !result.ok) first = result;
+  }
+  return first;
+}
+
+FileWriteResult Settings::Apply(int group, int index, bool* written) {
+  if (written != nullptr) *written = false;
+  if (OptionCount(group) == 0 || index < 0 || index >= OptionCount(group)) {
+    return FileWriteResult{false, "no such casino option"};
+  }
+  SetRuleVariables(rules_, group, index);
+  // The payout group has always rewritten the file on every application.
+  if (index == record_.OptionIndex[group] && group != kGroupBlackjackPays) return {};
+  record_.OptionIndex[group] = static_cast<int16_t>(index);
+  if (written != nullptr) *written = true;
+  return WriteSettings(path_, record_);
+}
+
+FileWriteResult Settings::Faster() { return SetAnimSteps(FasterAnimSteps(record_.AnimSteps)); }
+
+FileWriteResult Settings::Slower() { return SetAnimSteps(SlowerAnimSteps(record_.AnimSteps)); }
+
+FileWriteResult Settings::SetAnimSteps(int16_t steps) {
+  record_.AnimSteps = steps;
+  rules_.AnimSteps = steps;
+  return WriteSettings(path_, record_);
+}
+
+}  // namespace bj
