@@ -3,6 +3,7 @@
 
 #include "engine/BasicTables.h"
 #include "engine/Engine.h"
+#include "engine/PlayerEdge.h"
 
 namespace bj {
 namespace {
@@ -53,6 +54,17 @@ void BM_CalcBasicTables(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CalcBasicTables)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
+
+// The casino options screen recomputes it on every click.
+void BM_PlayerEdge(benchmark::State& state) {
+  Rules rules;
+  rules.NumDecks = static_cast<int16_t>(state.range(0));
+  Engine e;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ComputePlayerEdge(e, rules).edge);
+  }
+}
+BENCHMARK(BM_PlayerEdge)->Arg(1)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bj
