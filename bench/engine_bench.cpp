@@ -4,6 +4,7 @@
 #include "engine/BasicTables.h"
 #include "engine/Engine.h"
 #include "engine/PlayerEdge.h"
+#include "game/Simulator.h"
 
 namespace bj {
 namespace {
@@ -65,6 +66,30 @@ void BM_PlayerEdge(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PlayerEdge)->Arg(1)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond);
+
+// Rounds played by the simulator on the table's Round, per thread count; the analyser's
+// simulate command should manage a million rounds a minute with the tables.
+void BM_SimulateRounds(benchmark::State& state) {
+  SimConfig config;
+  SetRuleVariables(config.rules, kGroupDecks, 5);
+  config.rounds = 20000;
+  config.threads = static_cast<int>(state.range(1));
+  config.strategy = state.range(0) == 0 ? SimStrategy::Tables : SimStrategy::Best;
+  const std::atomic<bool> go{false};
+  for (auto _ : state) {
+    ++config.seed;
+    benchmark::DoNotOptimize(Simulate(config, go).sum);
+  }
+  state.counters["rounds/min"] = benchmark::Counter(
+      static_cast<double>(config.rounds) * 60 * static_cast<double>(state.iterations()),
+      benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SimulateRounds)
+    ->Args({0, 1})
+    ->Args({0, 2})
+    ->Args({1, 2})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace bj

@@ -204,6 +204,20 @@ check "edge --help prints its usage" grep -q 'bjanalyze edge' "$WORK/out"
 expect_bad "bad --bj" "--bj" edge --bj 2
 expect_bad "unknown option for edge" "for edge" edge --up 8
 
+# --- simulate ---
+run simulate --decks 6 --rounds 3000 --seed 5 --strategy tables --json
+check "simulate exits 0" test "$STATUS" -eq 0
+check "simulate --json plays the rounds asked for" grep -q '"rounds_requested": 3000, "rounds": 3000, "stopped": false' "$WORK/out"
+sed 's/"rounds_per_second": [0-9]*, //' "$WORK/out" >"$WORK/sim1"
+run simulate --decks 6 --rounds 3000 --seed 5 --strategy tables --json
+check "simulate repeats its figures for a seed" diff -q "$WORK/sim1" <(sed 's/"rounds_per_second": [0-9]*, //' "$WORK/out")
+check "simulate prints no progress when not on a terminal" test ! -s "$WORK/err"
+run simulate --rounds 200 --seed 5 --surrender
+check "simulate text has the mean and its standard error" \
+  grep -Eq '^Mean return per round: [-+][0-9]+\.[0-9]{4} % \(standard error [0-9]+\.[0-9]{4} %\)$' "$WORK/out"
+expect_bad "simulate without --rounds" "--rounds" simulate --seed 1
+expect_bad "bad --strategy" "--strategy" simulate --rounds 10 --strategy smart
+
 if [[ $FAILURES -ne 0 ]]; then
   echo "$FAILURES check(s) failed"
   exit 1
