@@ -80,8 +80,9 @@ void BM_SimulateRounds(benchmark::State& state) {
     ++config.seed;
     benchmark::DoNotOptimize(Simulate(config, go).sum);
   }
-  state.counters["rounds/min"] = benchmark::Counter(
-      static_cast<double>(config.rounds) * 60 * static_cast<double>(state.iterations()),
+  // Rounds per second: a million a minute is 16.7k/s.
+  state.counters["rounds"] = benchmark::Counter(
+      static_cast<double>(config.rounds) * static_cast<double>(state.iterations()),
       benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SimulateRounds)
