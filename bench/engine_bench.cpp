@@ -3,6 +3,8 @@
 
 #include "engine/BasicTables.h"
 #include "engine/Engine.h"
+#include "engine/PlayerEdge.h"
+#include "game/Simulator.h"
 
 namespace bj {
 namespace {
@@ -53,6 +55,42 @@ void BM_CalcBasicTables(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CalcBasicTables)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
+
+// The casino options screen recomputes it on every click.
+void BM_PlayerEdge(benchmark::State& state) {
+  Rules rules;
+  rules.NumDecks = static_cast<int16_t>(state.range(0));
+  Engine e;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ComputePlayerEdge(e, rules).edge);
+  }
+}
+BENCHMARK(BM_PlayerEdge)->Arg(1)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond);
+
+// Rounds played by the simulator on the table's Round, per thread count; the analyser's
+// simulate command should manage a million rounds a minute with the tables.
+void BM_SimulateRounds(benchmark::State& state) {
+  SimConfig config;
+  SetRuleVariables(config.rules, kGroupDecks, 5);
+  config.rounds = 20000;
+  config.threads = static_cast<int>(state.range(1));
+  config.strategy = state.range(0) == 0 ? SimStrategy::Tables : SimStrategy::Best;
+  const std::atomic<bool> go{false};
+  for (auto _ : state) {
+    ++config.seed;
+    benchmark::DoNotOptimize(Simulate(config, go).sum);
+  }
+  // Rounds per second: a million a minute is 16.7k/s.
+  state.counters["rounds"] = benchmark::Counter(
+      static_cast<double>(config.rounds) * static_cast<double>(state.iterations()),
+      benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SimulateRounds)
+    ->Args({0, 1})
+    ->Args({0, 2})
+    ->Args({1, 2})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace bj

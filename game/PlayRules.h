@@ -5,14 +5,10 @@
 
 #include "engine/Format.h"
 #include "rules/MayDouble.h"
+#include "rules/Peek.h"
 #include "rules/Rules.h"
 
 namespace bj {
-
-// The dealer looks under an ace ("Y" and "A") or a ten ("Y") for a natural before play.
-inline bool DealerPeeks(const Rules& r, int upRank) {
-  return (r.PeekRule == 'Y' && (upRank == 1 || upRank == 10)) || (r.PeekRule == 'A' && upRank == 1);
-}
 
 // The dealer draws to 16, and to soft 17 where the rule says so.
 inline bool DealerMustDraw(const Rules& r, int total, int softAces) {

@@ -1,6 +1,7 @@
 #include "screens/CasinoCaptions.h"
 
 #include <array>
+#include <cstdio>
 
 #include "rules/Rules.h"
 
@@ -54,6 +55,12 @@ const char* GroupControlName(int group) {
 
 const char* GroupFrameCaption(int group) {
   return ValidGroup(group) ? kGroups[group].frameCaption : "";
+}
+
+std::string EdgeCaption(double edge) {
+  char text[64];
+  std::snprintf(text, sizeof text, "Player's edge with these rules: %+.2f %%", edge * 100);
+  return text;
 }
 
 }  // namespace bj

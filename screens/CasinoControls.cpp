@@ -208,6 +208,9 @@ CasinoControls BuildCasinoControls(QWidget* body) {
   layout->setSpacing(6);
   layout->addWidget(banner);
   layout->addLayout(columns, 1);
+  controls.lblEdge = new QLabel;
+  controls.lblEdge->setObjectName(QStringLiteral("lblEdge"));
+  layout->addWidget(controls.lblEdge);
   return controls;
 }
 

@@ -5,6 +5,7 @@
 
 #include "rules/Rules.h"
 
+class QLabel;
 class QPushButton;
 class QRadioButton;
 class QWidget;
@@ -20,6 +21,7 @@ struct CasinoControls {
   QPushButton* Command1 = nullptr;
   QPushButton* cmdProb = nullptr;
   QPushButton* cmdCancel = nullptr;
+  QLabel* lblEdge = nullptr;  // the player's edge of the rules, under the frames
 };
 
 // Builds every control inside `body` (white, bold 8.25 pt) with its layout.

@@ -2,14 +2,17 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "context/AppContext.h"
+#include "engine/PlayerEdge.h"
 #include "files/ProbTables.h"
 #include "files/Settings.h"
+#include "screens/CasinoCaptions.h"
 #include "widgets/Colours.h"
 #include "widgets/Fonts.h"
 #include "widgets/HelpTopics.h"
@@ -60,6 +63,7 @@ CasinoWindow::CasinoWindow(AppContext& app, QWidget* parent) : QMainWindow(paren
   // The designed size, unless the platform's fonts need more room to show every caption.
   const QSize designed = PxSize(kWidth, kHeight);
   resize(designed.expandedTo(minimumSizeHint()));
+  ShowEdge();
 }
 
 QPoint CasinoWindow::TopLeftFor(int screenHeightTwips) {
@@ -74,6 +78,7 @@ void CasinoWindow::Load() {
     OptionButton(group, record.OptionIndex[group])->setChecked(true);
   }
   emit surrenderOfferedChanged(app_.settings.rules().LateSurrender);
+  ShowEdge();
   if (!result.ok) ReportWriteFailure(result);
 }
 
@@ -83,6 +88,7 @@ void CasinoWindow::ApplyOption(int group, int index) {
   const FileWriteResult result = app_.settings.Apply(group, index);
   option->setChecked(true);
   if (group == kGroupSurrender) emit surrenderOfferedChanged(app_.settings.rules().LateSurrender);
+  ShowEdge();
   if (!result.ok) ReportWriteFailure(result);
 }
 
@@ -120,6 +126,11 @@ void CasinoWindow::ReportWriteFailure(const FileWriteResult& result) {
                                    "The options you chose stay in force until you end Blackjack.")
                         .arg(QString::fromStdString(result.error)),
                     QStringLiteral("Casino Options"), MsgButtons::Ok, MsgIcon::Warning);
+}
+
+void CasinoWindow::ShowEdge() {
+  const PlayerEdge edge = ComputePlayerEdge(edgeEngine_, app_.settings.rules());
+  controls_.lblEdge->setText(QString::fromStdString(EdgeCaption(edge.edge)));
 }
 
 }  // namespace bj

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QPoint>
 
+#include "engine/Engine.h"
 #include "screens/CasinoControls.h"
 
 class QRadioButton;
@@ -55,9 +56,13 @@ class CasinoWindow : public QMainWindow {
 
  private:
   void ReportWriteFailure(const FileWriteResult& result);
+  // Recomputes the player's edge of the rules in force and shows it. It takes a few
+  // milliseconds, so it runs on the click itself.
+  void ShowEdge();
 
   AppContext& app_;
   CasinoControls controls_;
+  Engine edgeEngine_;
 };
 
 }  // namespace bj

@@ -63,6 +63,24 @@ bool ApplyRuleOption(const std::string& option, ArgReader& args, Rules& rules) {
   return true;
 }
 
+bool ApplyRoundRuleOption(const std::string& option, ArgReader& args, Rules& rules) {
+  if (option == "--surrender") {
+    args.NoValue();
+    SetRuleVariables(rules, kGroupSurrender, 1);
+  } else if (option == "--bj") {
+    SetRuleVariables(rules, kGroupBlackjackPays, Choose(option, args.Value(), {"1.5", "1"}));
+  } else {
+    return false;
+  }
+  return true;
+}
+
+std::string RoundRulesText(const Rules& r) {
+  std::string text = r.BlackjackPays > 1.25f ? "blackjack pays 3:2" : "blackjack pays 1:1";
+  text += r.LateSurrender ? ", late surrender" : ", no surrender";
+  return text;
+}
+
 std::string RulesJson(const Rules& r) {
   return "{\"decks\": " + std::to_string(r.NumDecks) + ", \"peek\": " + Flag(r.PeekRule) +
          ", \"hit_soft_17\": " + Flag(r.HitSoft17) +

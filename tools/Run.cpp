@@ -45,6 +45,32 @@ Rules (the default is the first choice of each):
 Exit status: 0 done, 1 a file could not be written, 2 bad input.
 )";
 
+const char* const kRoundUsage = R"(Usage:
+  bjanalyze edge [rules] [--surrender] [--bj 1.5|1] [--breakdown] [--json]
+  bjanalyze simulate [rules] [--surrender] [--bj 1.5|1] --rounds N [--seed S]
+                     [--strategy best|tables] [--threads N] [--json]
+
+edge      The player's edge of the rules: the expected return of one round, per
+          unit of the initial bet, when the player takes the engine's best choice
+          after the deal; negative is the house's advantage. Every deal from a
+          full shoe is valued. --breakdown adds the chance of each up-card, the
+          return given it and its share of the edge. --json prints one object
+          whose "edge" is the return per unit bet.
+simulate  Plays N real rounds as the table plays them (one unit bet, insurance
+          never taken), taking the engine's best choice for the cards actually
+          unseen (best, the default) or the basic-strategy tables for the rules
+          (tables). Prints the mean return per round with its standard error,
+          the rounds per second and the counts of naturals, doubles, splits,
+          surrenders and busts. The threads (2 by default) play from independent
+          streams of the seed, so a seed and a thread count repeat the figures.
+          A progress line shows on a terminal; Ctrl-C stops with the figures so
+          far.
+
+Rules: those of evaluate and tables (see bjanalyze --help), and
+  --surrender                 late surrender is offered
+  --bj 1.5|1                  a natural pays 3 to 2 (the default) or 1 to 1
+)";
+
 int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
         std::ostream& err) {
   if (args.empty()) {
@@ -53,9 +79,10 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   }
   const std::vector<std::string> rest(args.begin() + 1, args.end());
   try {
+    const bool roundCommand = args.front() == "edge" || args.front() == "simulate";
     for (const std::string& a : args) {
       if (a == "--help" || a == "-h") {
-        out << kUsage;
+        out << (roundCommand ? kRoundUsage : kUsage);
         return kExitOk;
       }
     }
@@ -63,6 +90,8 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
     if (command == "evaluate") return RunEvaluate(rest, out);
     if (command == "tables") return RunTables(rest, out);
     if (command == "batch") return RunBatch(rest, in, out);
+    if (command == "edge") return RunEdge(rest, out);
+    if (command == "simulate") return RunSimulate(rest, out);
     throw CliError("unknown command '" + command + "' (try --help)");
   } catch (const CliError& e) {
     out.flush();

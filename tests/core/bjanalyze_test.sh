@@ -185,6 +185,39 @@ run tables --write "$WORK/no-such-dir/BJprob.dat"
 check "a failed --write exits 1" test "$STATUS" -eq 1
 check "a failed --write says why" grep -q '^bjanalyze: .*No such file or directory' "$WORK/err"
 
+# --- edge ---
+run edge --decks 6
+check "edge exits 0" test "$STATUS" -eq 0
+check "edge prints the figure to four decimals of a percent" \
+  grep -Eq "^Player's edge: [-+][0-9]+\.[0-9]{4} %$" "$WORK/out"
+run edge --decks 6 --json --breakdown
+check "edge --json is one line" test "$(wc -l <"$WORK/out")" -eq 1
+# Six decks, S17, DAS, peek: the house keeps about half a percent.
+check "edge --json edge is a return per unit bet" test "$(json_values edge 3 "$WORK/out")" = "-0.005"
+check "edge --json breaks down the ten up-cards" test "$(grep -o '"up": ' "$WORK/out" | wc -l)" -eq 10
+run edge --decks 6 --breakdown
+check "edge --breakdown has a line per up-card" test "$(grep -Ec '^(A|[2-9]|10) ' "$WORK/out")" -eq 10
+run edge --decks 6 --bj 1 --json
+check "a 1:1 natural costs the player about 2.3 %" test "$(json_values edge 2 "$WORK/out")" = "-0.03"
+run edge --help
+check "edge --help prints its usage" grep -q 'bjanalyze edge' "$WORK/out"
+expect_bad "bad --bj" "--bj" edge --bj 2
+expect_bad "unknown option for edge" "for edge" edge --up 8
+
+# --- simulate ---
+run simulate --decks 6 --rounds 3000 --seed 5 --strategy tables --json
+check "simulate exits 0" test "$STATUS" -eq 0
+check "simulate --json plays the rounds asked for" grep -q '"rounds_requested": 3000, "rounds": 3000, "stopped": false' "$WORK/out"
+sed 's/"rounds_per_second": [0-9]*, //' "$WORK/out" >"$WORK/sim1"
+run simulate --decks 6 --rounds 3000 --seed 5 --strategy tables --json
+check "simulate repeats its figures for a seed" diff -q "$WORK/sim1" <(sed 's/"rounds_per_second": [0-9]*, //' "$WORK/out")
+check "simulate prints no progress when not on a terminal" test ! -s "$WORK/err"
+run simulate --rounds 200 --seed 5 --surrender
+check "simulate text has the mean and its standard error" \
+  grep -Eq '^Mean return per round: [-+][0-9]+\.[0-9]{4} % \(standard error [0-9]+\.[0-9]{4} %\)$' "$WORK/out"
+expect_bad "simulate without --rounds" "--rounds" simulate --seed 1
+expect_bad "bad --strategy" "--strategy" simulate --rounds 10 --strategy smart
+
 if [[ $FAILURES -ne 0 ]]; then
   echo "$FAILURES check(s) failed"
   exit 1

@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "context/AppContext.h"
+#include "engine/PlayerEdge.h"
 #include "files/ProbTables.h"
 #include "files/Settings.h"
 #include "screens/CasinoCaptions.h"
@@ -78,6 +79,9 @@ class CasinoTest : public QObject {
   void clickingTheChosenOptionWritesNothing();
   void doubleDownChoiceLeavesNothingOfTheLast();
   void surrenderDrivesTheTableButton();
+  void edgeCaption_data();
+  void edgeCaption();
+  void edgeFollowsEveryClick();
   void failedWriteIsReportedAndPlayGoesOn();
 
   void playReadsTheStoredTablesEveryTime();
@@ -418,6 +422,60 @@ void CasinoTest::clickStoresTheOptionAtOnce() {
   QCOMPARE(folder_->Read(QStringLiteral("Bjinit.dat")), expected);
   QCOMPARE(StoredIndex(folder_->Read(QStringLiteral("Bjinit.dat")), group), int16_t(index));
   if (group == kGroupDecks) QCOMPARE(app_->settings.rules().NumDecks, index + 1);
+}
+
+void CasinoTest::edgeCaption_data() {
+  QTest::addColumn<double>("edge");
+  QTest::addColumn<QString>("caption");
+  QTest::newRow("house edge") << -0.004753
+                              << QStringLiteral("Player's edge with these rules: -0.48 %");
+  QTest::newRow("player edge") << 0.001529
+                               << QStringLiteral("Player's edge with these rules: +0.15 %");
+  QTest::newRow("even") << 0.0 << QStringLiteral("Player's edge with these rules: +0.00 %");
+  QTest::newRow("1:1 payout") << -0.02871
+                              << QStringLiteral("Player's edge with these rules: -2.87 %");
+}
+
+void CasinoTest::edgeCaption() {
+  QFETCH(double, edge);
+  QFETCH(QString, caption);
+  QCOMPARE(QString::fromStdString(EdgeCaption(edge)), caption);
+}
+
+void CasinoTest::edgeFollowsEveryClick() {
+  CasinoWindow casino(*app_);
+  casino.Load();
+  casino.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&casino));
+  auto* edge = casino.findChild<QLabel*>(QStringLiteral("lblEdge"));
+  QVERIFY(edge != nullptr);
+  QVERIFY(edge->isVisible());
+  QCOMPARE(edge->text(), QStringLiteral("Player's edge with these rules: +0.15 %"));
+
+  // The figures players compare: six decks S17 DAS, then H17, then late surrender.
+  const struct {
+    int group, index;
+    const char* caption;
+  } known[] = {
+      {kGroupDecks, 5, "Player's edge with these rules: -0.48 %"},
+      {kGroupStand, 1, "Player's edge with these rules: -0.69 %"},
+      {kGroupSurrender, 1, "Player's edge with these rules: -0.60 %"},
+      {kGroupBlackjackPays, 1, "Player's edge with these rules: -2.87 %"},
+  };
+  for (const auto& k : known) {
+    ClickOption(casino.OptionButton(k.group, k.index));
+    QCOMPARE(edge->text(), QString::fromLatin1(k.caption));
+  }
+
+  // Every option clicked shows the figure of the rules it leaves in force.
+  Engine engine;
+  for (int group = 1; group <= kGroupCount; ++group) {
+    for (int index = OptionCount(group) - 1; index >= 0; --index) {
+      ClickOption(casino.OptionButton(group, index));
+      const double want = ComputePlayerEdge(engine, app_->settings.rules()).edge;
+      QCOMPARE(edge->text(), QString::fromStdString(EdgeCaption(want)));
+    }
+  }
 }
 
 void CasinoTest::clickingTheChosenOptionWritesNothing_data() {

@@ -1,0 +1,91 @@
+// The player's edge, enumerated deal by deal through the front door.
+#include "engine/PlayerEdge.h"
+
+#include <algorithm>
+
+#include "engine/HandValue.h"
+#include "rules/MayDouble.h"
+#include "rules/Peek.h"
+
+namespace bj {
+
+namespace {
+
+constexpr double kSurrenderValue = -0.5;
+
+double BestValue(const HandValue& v) {
+  switch (v.best) {
+    case Choice::Draw:
+      return v.Draw;
+    case Choice::Stand:
+      return v.Stand;
+    case Choice::Double:
+      return v.Double;
+    case Choice::Split:
+      return v.Split;
+  }
+  return v.Stand;
+}
+
+}  // namespace
+
+double DealValue(double best, double pNatural, bool peeks, bool surrender) {
+  if (peeks) {
+    return -pNatural + (1 - pNatural) * (surrender ? std::max(best, kSurrenderValue) : best);
+  }
+  // Without the peek, surrender is decided before anyone knows about a natural.
+  const double playOn = -pNatural + (1 - pNatural) * best;
+  return surrender && kSurrenderValue > playOn ? kSurrenderValue : playOn;
+}
+
+PlayerEdge ComputePlayerEdge(Engine& engine, const Rules& rules) {
+  PlayerEdge out;
+  Composition shoe;
+  shoe.SetFullShoe(rules.NumDecks);
+  const double n = shoe.CardsLeft;
+  for (int a = 1; a <= 10; ++a) {
+    for (int b = a; b <= 10; ++b) {
+      const double na = shoe.RankCount[a];
+      const double nb = shoe.RankCount[b] - (a == b ? 1 : 0);
+      if (na <= 0 || nb <= 0) continue;
+      // Unordered: a pair of different ranks comes in either order.
+      const double pHand = na / n * nb / (n - 1) * (a == b ? 1 : 2);
+      for (int up = 1; up <= 10; ++up) {
+        const double nu = shoe.RankCount[up] - (up == a ? 1 : 0) - (up == b ? 1 : 0);
+        if (nu <= 0) continue;
+        const double weight = pHand * nu / (n - 2);
+        const Composition unseen = FullShoeLess(rules.NumDecks, {a, b, up});
+        const double left = unseen.CardsLeft;
+        const double p = up == 1    ? unseen.RankCount[10] / left
+                         : up == 10 ? unseen.RankCount[1] / left
+                                    : 0.0;
+        const bool natural = (a == 1 && b == 10);
+        double value;
+        if (natural) {
+          value = (1 - p) * static_cast<double>(rules.BlackjackPays);
+        } else {
+          HandInputs hand;
+          hand.UpCard = static_cast<int16_t>(up);
+          hand.FirstCard = static_cast<int16_t>(a);
+          hand.SecondCard = static_cast<int16_t>(b);
+          hand.PlayerTotal = static_cast<int16_t>(a + b);
+          hand.SoftAces = static_cast<int16_t>((a == 1) + (b == 1));
+          // The table tests the doubling rule on its total with an ace counted 11.
+          const int tableTotal = hand.SoftAces > 0 ? a + b + 10 : a + b;
+          const HandValue v =
+              ValueHand(engine, rules, unseen, hand, MayDoubleOnTwo(rules, tableTotal));
+          value = DealValue(BestValue(v), p, DealerPeeks(rules, up), rules.LateSurrender);
+        }
+        out.UpCardProb[up] += weight;
+        out.UpCardReturn[up] += weight * value;
+        out.edge += weight * value;
+      }
+    }
+  }
+  for (int up = 1; up <= 10; ++up) {
+    if (out.UpCardProb[up] > 0) out.UpCardReturn[up] /= out.UpCardProb[up];
+  }
+  return out;
+}
+
+}  // namespace bj

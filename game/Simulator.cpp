@@ -1,0 +1,239 @@
+// The simulator: a player at the table's Round, taking the engine's choice or the tables'.
+#include "game/Simulator.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <random>
+#include <thread>
+#include <vector>
+
+#include "engine/BasicTables.h"
+#include "engine/Engine.h"
+#include "engine/HandValue.h"
+#include "game/Round.h"
+#include "rules/Peek.h"
+
+namespace bj {
+
+namespace {
+
+// One stream per thread, seeded once: a reshuffle goes on with the stream instead of starting
+// it again, so no two shoes of a run repeat.
+class StreamSource : public UniformSource {
+ public:
+  StreamSource(uint64_t seed, int index) {
+    std::seed_seq seq{static_cast<uint32_t>(seed), static_cast<uint32_t>(seed >> 32),
+                      static_cast<uint32_t>(index)};
+    gen_.seed(seq);
+  }
+  void Seed() override {}
+  double Next() override { return static_cast<double>(gen_() >> 11) * (1.0 / 9007199254740992.0); }
+
+ private:
+  std::mt19937_64 gen_;
+};
+
+enum class Action { Draw, Stand, Double, Split, Surrender };
+
+class Player {
+ public:
+  Player(const SimConfig& config, int index, const StrategyTables& tables)
+      : rules_(config.rules), strategy_(config.strategy), tables_(tables), round_(rules_, shoe_) {
+    shoe_.SetRandomSource(std::make_unique<StreamSource>(config.seed, index));
+    round_.SetSurrenderOffered(rules_.LateSurrender);
+    round_.Shuffle();
+  }
+
+  void PlayRound(SimTotals& totals) {
+    round_.Bet(1);
+    if (round_.phase() == Phase::Insurance) round_.AnswerInsurance(false);
+    bool surrendered = false;
+    while (round_.phase() == Phase::Playing) {
+      const Action action = Decide();
+      if (action == Action::Surrender) surrendered = true;
+      if (Take(action).empty() && Take(Action::Stand).empty() && Take(Action::Draw).empty()) break;
+    }
+    const RoundState& st = round_.state();
+    const double result = static_cast<double>(round_.LastResult()) / kMoneyUnit;
+    ++totals.rounds;
+    totals.sum += result;
+    totals.sumSquares += result * result;
+    totals.naturals += st.DealtTotal == 21 ? 1 : 0;
+    totals.doubles += (st.Doubled[1] ? 1 : 0) + (st.Doubled[2] ? 1 : 0);
+    totals.splits += st.SplitActive ? 1 : 0;
+    totals.surrenders += surrendered ? 1 : 0;
+    totals.busts += (st.Hand1Busted ? 1 : 0) + (st.Hand2Busted ? 1 : 0);
+  }
+
+ private:
+  const RoundRecord& Take(Action action) {
+    switch (action) {
+      case Action::Draw:
+        return round_.Draw();
+      case Action::Stand:
+        return round_.Stand();
+      case Action::Double:
+        return round_.DoubleDown();
+      case Action::Split:
+        return round_.Split();
+      case Action::Surrender:
+        return round_.Surrender();
+    }
+    return round_.Stand();
+  }
+
+  bool MaySplit() const {
+    const RoundState& st = round_.state();
+    return round_.live().split && round_.live().splitShown && !st.SplitActive && st.HitsTaken == 0;
+  }
+
+  Action Decide() const {
+    if (strategy_ == SimStrategy::Best) {
+      Action action;
+      if (DecideBest(action)) return action;
+    }
+    return DecideByTables();
+  }
+
+  // False when the engine cannot value the position (too few cards left, say).
+  bool DecideBest(Action& action) const {
+    const RoundState& st = round_.state();
+    const Live& live = round_.live();
+    const HandInputs hand{st.UpCard,    st.PlayerTotal, st.SoftAces,
+                          st.FirstCard, st.SecondCard,  st.HitCard};
+    const Composition& unseen = shoe_.Unseen;
+    const HandValue v = ValueHand(engine_, rules_, unseen, hand, live.doubleDown);
+    if (!v.valued()) return false;
+    double best = v.Stand;
+    switch (v.best) {
+      case Choice::Draw:
+        action = Action::Draw;
+        best = v.Draw;
+        break;
+      case Choice::Stand:
+        action = Action::Stand;
+        best = v.Stand;
+        break;
+      case Choice::Double:
+        action = Action::Double;
+        best = v.Double;
+        break;
+      case Choice::Split:
+        if (!MaySplit()) return false;
+        action = Action::Split;
+        best = v.Split;
+        break;
+    }
+    if (live.surrender && round_.SurrenderOffered()) {
+      // After a peek the dealer has no natural; without one, a natural may still be there.
+      double p = 0;
+      if (!DealerPeeks(rules_, st.UpCard) && unseen.CardsLeft > 0) {
+        const int natural = st.UpCard == 1 ? 10 : (st.UpCard == 10 ? 1 : 0);
+        if (natural != 0) p = static_cast<double>(unseen.RankCount[natural]) / unseen.CardsLeft;
+      }
+      if (-0.5 > -p + (1 - p) * best) action = Action::Surrender;
+    }
+    return true;
+  }
+
+  // Positive cells say the first-named play gains: draw, double, split.
+  Action DecideByTables() const {
+    const RoundState& st = round_.state();
+    const Hand& hand = st.Hands[st.SplitActive && st.OnHand2 ? 2 : 1];
+    const auto up = static_cast<std::size_t>(st.UpCard);
+    if (MaySplit() && tables_.PairSplitStrategy[up][static_cast<std::size_t>(st.FirstCard)] > 0) {
+      return Action::Split;
+    }
+    const bool soft = hand.SoftAces() > 0;
+    const int total = hand.Total();
+    const auto t = static_cast<std::size_t>(total);
+    if (round_.live().doubleDown && hand.Count() == 2) {
+      if (!soft && total >= 9 && total <= 11 && tables_.HardDoubleStrategy[up][t] > 0) {
+        return Action::Double;
+      }
+      if (soft && total >= 13 && total <= 18 && tables_.SoftDoubleStrategy[up][t] > 0) {
+        return Action::Double;
+      }
+    }
+    if (soft) return tables_.SoftStrategy[up][t] > 0 ? Action::Draw : Action::Stand;
+    return total <= 11 || tables_.HardStrategy[up][t] > 0 ? Action::Draw : Action::Stand;
+  }
+
+  Rules rules_;
+  SimStrategy strategy_;
+  const StrategyTables& tables_;
+  ShoeState shoe_;
+  Round round_;
+  mutable Engine engine_;
+};
+
+}  // namespace
+
+void SimTotals::Add(const SimTotals& o) {
+  rounds += o.rounds;
+  sum += o.sum;
+  sumSquares += o.sumSquares;
+  naturals += o.naturals;
+  doubles += o.doubles;
+  splits += o.splits;
+  surrenders += o.surrenders;
+  busts += o.busts;
+}
+
+double SimTotals::Mean() const { return rounds > 0 ? sum / static_cast<double>(rounds) : 0.0; }
+
+double SimTotals::StandardError() const {
+  if (rounds < 2) return 0.0;
+  const double n = static_cast<double>(rounds);
+  const double variance = (sumSquares - sum * sum / n) / (n - 1);
+  return variance > 0 ? std::sqrt(variance / n) : 0.0;
+}
+
+SimTotals Simulate(const SimConfig& config, const std::atomic<bool>& stop,
+                   const std::function<void(int64_t played)>& progress) {
+  const int threads = config.threads < 1 ? 1 : config.threads;
+  StrategyTables tables;
+  {
+    Engine engine;
+    StrategyTables work;
+    ProbTables out;
+    CalcBasicTables(engine, config.rules, work, out);
+    tables = out.Tables;
+  }
+
+  std::vector<SimTotals> totals(static_cast<std::size_t>(threads));
+  std::atomic<int64_t> played{0};
+  std::atomic<int> running{threads};
+  std::vector<std::thread> workers;
+  for (int i = 0; i < threads; ++i) {
+    // The first threads take one round more when the rounds do not divide evenly.
+    const int64_t share = config.rounds / threads + (i < config.rounds % threads ? 1 : 0);
+    workers.emplace_back([&, i, share] {
+      Player player(config, i, tables);
+      SimTotals& mine = totals[static_cast<std::size_t>(i)];
+      constexpr int64_t kBatch = 1024;
+      for (int64_t done = 0; done < share && !stop.load(std::memory_order_relaxed);) {
+        const int64_t batch = std::min(kBatch, share - done);
+        for (int64_t k = 0; k < batch; ++k) player.PlayRound(mine);
+        done += batch;
+        played.fetch_add(batch, std::memory_order_relaxed);
+      }
+      running.fetch_sub(1);
+    });
+  }
+  using namespace std::chrono_literals;
+  int ticks = 0;
+  while (running.load() > 0) {
+    std::this_thread::sleep_for(20ms);
+    if (progress && ++ticks % 10 == 0) progress(played.load(std::memory_order_relaxed));
+  }
+  for (std::thread& w : workers) w.join();
+
+  SimTotals all;
+  for (const SimTotals& t : totals) all.Add(t);
+  return all;
+}
+
+}  // namespace bj

@@ -1,0 +1,42 @@
+#pragma once
+// Plays many rounds with the table's own Round, one unit bet each, and gathers the results.
+// Each thread plays its share of the rounds from its own seeded stream, so a seed and a thread
+// count give the same figures every time.
+#include <atomic>
+#include <cstdint>
+#include <functional>
+
+#include "rules/Rules.h"
+
+namespace bj {
+
+enum class SimStrategy {
+  Best,    // the engine's best choice for the cards actually unseen
+  Tables,  // the basic-strategy tables for the rules, from a full shoe
+};
+
+struct SimTotals {
+  int64_t rounds = 0;
+  double sum = 0, sumSquares = 0;  // of the return per round, in units of the bet
+  int64_t naturals = 0, doubles = 0, splits = 0, surrenders = 0, busts = 0;
+
+  void Add(const SimTotals& other);
+  double Mean() const;
+  double StandardError() const;  // of the mean
+};
+
+struct SimConfig {
+  Rules rules;  // LateSurrender says whether the player may surrender
+  int64_t rounds = 0;
+  uint64_t seed = 0;
+  int threads = 2;
+  SimStrategy strategy = SimStrategy::Best;
+};
+
+// Plays config.rounds rounds over config.threads threads and returns their totals; stops early,
+// with the rounds played so far, once `stop` turns true. `progress`, when given, is called on
+// the calling thread about five times a second with the rounds played so far.
+SimTotals Simulate(const SimConfig& config, const std::atomic<bool>& stop,
+                   const std::function<void(int64_t played)>& progress = {});
+
+}  // namespace bj

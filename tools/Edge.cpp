@@ -1,0 +1,90 @@
+// bjanalyze edge: the player's edge of the rules, with a breakdown by up-card.
+#include <cstdio>
+#include <ostream>
+
+#include "engine/Engine.h"
+#include "engine/PlayerEdge.h"
+#include "tools/CardText.h"
+#include "tools/CliError.h"
+#include "tools/Commands.h"
+#include "tools/Json.h"
+#include "tools/RuleOptions.h"
+
+namespace bj::cli {
+
+namespace {
+
+struct EdgeRequest {
+  Rules rules;
+  bool json = false;
+  bool breakdown = false;
+};
+
+EdgeRequest ParseArgs(const std::vector<std::string>& argv) {
+  EdgeRequest req;
+  ArgReader args(argv);
+  while (!args.AtEnd()) {
+    const std::string option = args.NextOption();
+    if (ApplyRuleOption(option, args, req.rules)) continue;
+    if (ApplyRoundRuleOption(option, args, req.rules)) continue;
+    if (option == "--json") {
+      args.NoValue();
+      req.json = true;
+    } else if (option == "--breakdown") {
+      args.NoValue();
+      req.breakdown = true;
+    } else {
+      throw CliError("unknown option '" + option + "' for edge");
+    }
+  }
+  return req;
+}
+
+// A return per unit bet as a percentage with four decimals and its sign.
+std::string Percent(double value) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%+.4f %%", value * 100);
+  return buf;
+}
+
+}  // namespace
+
+int RunEdge(const std::vector<std::string>& argv, std::ostream& out) {
+  const EdgeRequest req = ParseArgs(argv);
+  Engine engine;
+  const PlayerEdge edge = ComputePlayerEdge(engine, req.rules);
+
+  if (req.json) {
+    out << "{\"rules\": " << RulesJson(req.rules)
+        << ", \"blackjack_pays\": " << JsonNumber(static_cast<double>(req.rules.BlackjackPays))
+        << ", \"late_surrender\": " << (req.rules.LateSurrender ? "true" : "false")
+        << ", \"edge\": " << JsonNumber(edge.edge);
+    if (req.breakdown) {
+      out << ", \"by_up_card\": [";
+      for (int up = 1; up <= 10; ++up) {
+        out << (up > 1 ? ", " : "") << "{\"up\": " << up
+            << ", \"probability\": " << JsonNumber(edge.UpCardProb[up])
+            << ", \"return\": " << JsonNumber(edge.UpCardReturn[up]) << "}";
+      }
+      out << "]";
+    }
+    out << "}\n";
+    return kExitOk;
+  }
+
+  out << "Rules: " << RulesText(req.rules) << "; " << RoundRulesText(req.rules) << "\n";
+  out << "Player's edge: " << Percent(edge.edge) << "\n";
+  if (req.breakdown) {
+    out << "\nUp-card  Probability      Return   Share of the edge\n";
+    for (int up = 1; up <= 10; ++up) {
+      char line[96];
+      std::snprintf(line, sizeof line, "%-7s  %11.6f  %10s  %18s\n", CardName(up).c_str(),
+                    edge.UpCardProb[up], Percent(edge.UpCardReturn[up]).c_str(),
+                    Percent(edge.UpCardProb[up] * edge.UpCardReturn[up]).c_str());
+      out << line;
+    }
+  }
+  return kExitOk;
+}
+
+}  // namespace bj::cli
