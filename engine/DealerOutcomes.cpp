@@ -1,5 +1,7 @@
 // The dealer's final totals by exact enumeration of the hole card and up to four draws,
 // conditioned on the dealer not holding a blackjack.
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/HandValue.h"
 
@@ -117,15 +119,13 @@ struct LaneWalk {
     }
   }
 
-  // The weights of rank r times w; false when every lane's is 0.
-  bool Weights(int r, const Lanes* w, Lanes& wr) const {
-    bool any = false;
-    for (int l = 0; l < N; ++l) {
-      const float c = count[r][l] > 0.0f ? count[r][l] : 0.0f;
-      wr[l] = w ? (*w)[l] * c : c;
-      any |= c > 0.0f;
-    }
-    return any;
+  // The weights of rank r times w; false when no lane has a card of rank r left.
+  bool Weights(int r, const Lanes& w, Lanes& wr) const {
+    const Lanes& c = count[r];
+    for (int l = 0; l < N; ++l) wr[l] = w[l] * (c[l] > 0.0f ? c[l] : 0.0f);
+    int any = 0;
+    for (int l = 0; l < N; ++l) any |= static_cast<int>(c[l] > 0.0f);
+    return any != 0;
   }
 
   void Level(int level, int total, int soft, const Lanes& w, const Lanes& d) {
@@ -133,7 +133,7 @@ struct LaneWalk {
     for (int l = 0; l < N; ++l) dk[l] = d[l] * denom[level][l];
     Lanes wr;
     for (int r = 1; r <= 10; ++r) {
-      if (!Weights(r, &w, wr)) continue;
+      if (!Weights(r, w, wr)) continue;
       int t = total;
       int s = soft;
       Add(r, t, s);
@@ -144,9 +144,12 @@ struct LaneWalk {
   void HoleCard(int upCard, const Lanes& d1) {
     const int total = upCard == 1 ? 11 : upCard;
     const int soft = upCard == 1 ? 1 : 0;
+    // The hole card's weight is its count: 1 times the count, exactly.
+    Lanes one;
+    one.fill(1.0f);
     Lanes wr;
     for (int r = 1; r <= 10; ++r) {
-      if (BlackjackHole(upCard, r) || !Weights(r, nullptr, wr)) continue;
+      if (BlackjackHole(upCard, r) || !Weights(r, one, wr)) continue;
       int t = total;
       int s = soft;
       Add(r, t, s);
