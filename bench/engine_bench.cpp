@@ -32,17 +32,18 @@ void BM_DealerOutcomes(benchmark::State& state) {
 }
 BENCHMARK(BM_DealerOutcomes)->DenseRange(1, 10);
 
-// Eight compositions against a six, as the basic tables meet them: eight decks less the
-// up-card and a pair.
-std::array<Composition, kDealerLanes> EightShoes() {
+// As many compositions as one walk takes, against a six, as the basic tables meet them: eight
+// decks less the up-card and two cards.
+std::array<Composition, kDealerLanes> Shoes() {
   std::array<Composition, kDealerLanes> shoes;
-  for (int i = 0; i < kDealerLanes; ++i)
-    shoes[static_cast<std::size_t>(i)] = FullShoeLess(8, {6, i + 1, i + 1});
+  for (int i = 0; i < kDealerLanes; ++i) {
+    shoes[static_cast<std::size_t>(i)] = FullShoeLess(8, {6, i % 10 + 1, i / 10 + 1});
+  }
   return shoes;
 }
 
 void BM_DealerOutcomesOneAtATime(benchmark::State& state) {
-  const std::array<Composition, kDealerLanes> shoes = EightShoes();
+  const std::array<Composition, kDealerLanes> shoes = Shoes();
   Engine e;
   e.UpCard = 6;
   for (auto _ : state) {
@@ -56,7 +57,7 @@ void BM_DealerOutcomesOneAtATime(benchmark::State& state) {
 BENCHMARK(BM_DealerOutcomesOneAtATime)->Unit(benchmark::kMicrosecond);
 
 void BM_DealerOutcomesBatched(benchmark::State& state) {
-  const std::array<Composition, kDealerLanes> shoes = EightShoes();
+  const std::array<Composition, kDealerLanes> shoes = Shoes();
   std::array<DealerOutcome, kDealerLanes> out;
   for (auto _ : state) {
     DealerOutcomesBatch(6, 'N', shoes, out);

@@ -119,13 +119,10 @@ struct LaneWalk {
     }
   }
 
-  // The weights of rank r times w; false when no lane has a card of rank r left.
-  bool Weights(int r, const Lanes& w, Lanes& wr) const {
+  // The weights of rank r times w.
+  void Weights(int r, const Lanes& w, Lanes& wr) const {
     const Lanes& c = count[r];
     for (int l = 0; l < N; ++l) wr[l] = w[l] * (c[l] > 0.0f ? c[l] : 0.0f);
-    int any = 0;
-    for (int l = 0; l < N; ++l) any |= static_cast<int>(c[l] > 0.0f);
-    return any != 0;
   }
 
   void Level(int level, int total, int soft, const Lanes& w, const Lanes& d) {
@@ -133,7 +130,7 @@ struct LaneWalk {
     for (int l = 0; l < N; ++l) dk[l] = d[l] * denom[level][l];
     Lanes wr;
     for (int r = 1; r <= 10; ++r) {
-      if (!Weights(r, w, wr)) continue;
+      Weights(r, w, wr);
       int t = total;
       int s = soft;
       Add(r, t, s);
@@ -149,7 +146,8 @@ struct LaneWalk {
     one.fill(1.0f);
     Lanes wr;
     for (int r = 1; r <= 10; ++r) {
-      if (BlackjackHole(upCard, r) || !Weights(r, one, wr)) continue;
+      if (BlackjackHole(upCard, r)) continue;
+      Weights(r, one, wr);
       int t = total;
       int s = soft;
       Add(r, t, s);
@@ -158,33 +156,47 @@ struct LaneWalk {
   }
 };
 
+// One walk of N lanes for up to N compositions.
+template <int N>
+void WalkLanes(int upCard, char hitSoft17, std::span<const Composition> unseen,
+               std::span<DealerOutcome> out) {
+  LaneWalk<N> walk;
+  walk.hitSoft17 = hitSoft17 == 'Y';
+  typename LaneWalk<N>::Lanes d1;
+  d1.fill(1.0f);
+  for (auto& level : walk.denom) level.fill(1.0f);
+  for (std::size_t l = 0; l < unseen.size(); ++l) {
+    const Composition& c = unseen[l];
+    if (upCard < 1 || upCard > 10 || CountsUnvalued(c) != Unvalued::None) continue;
+    const int hole = HoleDenominator(upCard, c.RankCount, c.CardsLeft);
+    if (hole <= 0) continue;
+    d1[l] = static_cast<float>(hole);
+    for (int level = 2; level <= kLastLevel; ++level) {
+      walk.denom[level][l] = static_cast<float>(c.CardsLeft - (level - 1));
+    }
+    for (int r = 1; r <= 10; ++r) walk.count[r][l] = static_cast<float>(c.RankCount[r]);
+  }
+  if (upCard >= 1 && upCard <= 10) walk.HoleCard(upCard, d1);
+  for (std::size_t l = 0; l < unseen.size(); ++l) {
+    for (int t = 0; t <= 30; ++t) out[l].Prob[t] = walk.prob[t][l];
+    out[l].Bust = walk.bust[l];
+  }
+}
+
 }  // namespace
 
 void DealerOutcomesBatch(int upCard, char hitSoft17, std::span<const Composition> unseen,
                          std::span<DealerOutcome> out) {
-  using Walk = LaneWalk<kDealerLanes>;
-  for (std::size_t first = 0; first < unseen.size(); first += kDealerLanes) {
-    Walk walk;
-    walk.hitSoft17 = hitSoft17 == 'Y';
-    Walk::Lanes d1;
-    d1.fill(1.0f);
-    for (auto& level : walk.denom) level.fill(1.0f);
-    for (int l = 0; l < kDealerLanes && first + static_cast<std::size_t>(l) < unseen.size(); ++l) {
-      const Composition& c = unseen[first + static_cast<std::size_t>(l)];
-      if (upCard < 1 || upCard > 10 || CountsUnvalued(c) != Unvalued::None) continue;
-      const int hole = HoleDenominator(upCard, c.RankCount, c.CardsLeft);
-      if (hole <= 0) continue;
-      d1[l] = static_cast<float>(hole);
-      for (int level = 2; level <= kLastLevel; ++level) {
-        walk.denom[level][l] = static_cast<float>(c.CardsLeft - (level - 1));
-      }
-      for (int r = 1; r <= 10; ++r) walk.count[r][l] = static_cast<float>(c.RankCount[r]);
-    }
-    if (upCard >= 1 && upCard <= 10) walk.HoleCard(upCard, d1);
-    for (int l = 0; l < kDealerLanes && first + static_cast<std::size_t>(l) < unseen.size(); ++l) {
-      DealerOutcome& o = out[first + static_cast<std::size_t>(l)];
-      for (int t = 0; t <= 30; ++t) o.Prob[t] = walk.prob[t][l];
-      o.Bust = walk.bust[l];
+  // The walk's cost is mostly per path, whatever its width, so the widest walk serves as many
+  // compositions as it can; a short remainder takes a narrower one.
+  constexpr int kNarrow = 8;
+  const auto width = static_cast<std::size_t>(kDealerLanes);
+  for (std::size_t first = 0; first < unseen.size(); first += width) {
+    const std::size_t n = std::min(unseen.size() - first, width);
+    if (n <= static_cast<std::size_t>(kNarrow)) {
+      WalkLanes<kNarrow>(upCard, hitSoft17, unseen.subspan(first, n), out.subspan(first, n));
+    } else {
+      WalkLanes<kDealerLanes>(upCard, hitSoft17, unseen.subspan(first, n), out.subspan(first, n));
     }
   }
 }

@@ -19,8 +19,9 @@ struct DealerOutcome {
   float Bust = 0;                // DealerBust
 };
 
-// The most compositions DealerOutcomesBatch values in one enumeration.
-inline constexpr int kDealerLanes = 8;
+// The most compositions DealerOutcomesBatch values in one enumeration: the 19 of one up-card
+// in the basic tables fit.
+inline constexpr int kDealerLanes = 20;
 
 // DealerOutcomes for many compositions against one up-card: out[i] is bit for bit what
 // DealerOutcomes gives for unseen[i], UpCard and HitSoft17. The compositions are walked

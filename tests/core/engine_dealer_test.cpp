@@ -192,7 +192,8 @@ Composition Counts(std::array<int16_t, 11> counts) {
 
 // The batched form against the one-composition form, bit for bit, for every up-card (and two
 // that are not), both soft-17 rules and compositions from full shoes down to the fewest cards
-// the engine takes; more compositions than one batch holds, so the last batch is partly empty.
+// the engine takes; more compositions than one walk holds, so a second, narrower walk takes the
+// rest.
 TEST(DealerOutcomesBatch, EveryLaneMatchesTheSingleFormBitForBit) {
   std::vector<Composition> shoes = {
       FullShoeLess(1, {}),
@@ -209,6 +210,7 @@ TEST(DealerOutcomesBatch, EveryLaneMatchesTheSingleFormBitForBit) {
       Counts({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5}),  // only tens: nothing under an ace
       Counts({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4}),  // too few cards: zeros
   };
+  for (int decks = 1; decks <= 8; ++decks) shoes.push_back(FullShoeLess(decks, {decks, 10}));
   Composition badCounts = FullShoeLess(1, {});
   badCounts.CardsLeft = 50;
   shoes.push_back(badCounts);
