@@ -93,10 +93,12 @@ struct DealerWalk {
   }
 };
 
-// The same walk over N compositions at once, lane by lane. Every lane follows every path any
-// lane can take; where the single walk skips a rank with no card left, a lane multiplies by a
-// weight of +0 instead, so that path adds +0 to its sums and leaves them bit for bit as they
-// were. A lane that is not used has no cards and denominators of 1: it adds +0 everywhere.
+// The same walk over N compositions at once, lane by lane, with the single walk's operations in
+// its order. Every lane follows every path: where the single walk skips a rank with no card
+// left, a lane multiplies by a weight of +0 instead, so that the path adds +0 to its sums and
+// leaves them bit for bit as they were (a count that goes below 0 on such a path weighs +0
+// too). A lane that is not used has no cards and denominators of 1: it adds +0 everywhere.
+// Skipping ranks that no lane has would cost more in tests than it saves on full shoes.
 template <int N>
 struct LaneWalk {
   using Lanes = std::array<float, N>;
