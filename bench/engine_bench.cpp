@@ -1,8 +1,11 @@
 // Speed of the engine's main entry points.
 #include <benchmark/benchmark.h>
 
+#include <array>
+
 #include "engine/BasicTables.h"
 #include "engine/Engine.h"
+#include "engine/HandValue.h"
 #include "engine/PlayerEdge.h"
 #include "game/Simulator.h"
 
@@ -31,6 +34,40 @@ void BM_DealerOutcomes(benchmark::State& state) {
 }
 BENCHMARK(BM_DealerOutcomes)->DenseRange(1, 10);
 
+// As many compositions as one walk takes, against a six, as the basic tables meet them: eight
+// decks less the up-card and two cards.
+std::array<Composition, kDealerLanes> Shoes() {
+  std::array<Composition, kDealerLanes> shoes;
+  for (int i = 0; i < kDealerLanes; ++i) {
+    shoes[static_cast<std::size_t>(i)] = FullShoeLess(8, {6, i % 10 + 1, i / 10 + 1});
+  }
+  return shoes;
+}
+
+void BM_DealerOutcomesOneAtATime(benchmark::State& state) {
+  const std::array<Composition, kDealerLanes> shoes = Shoes();
+  Engine e;
+  e.UpCard = 6;
+  for (auto _ : state) {
+    for (const Composition& c : shoes) {
+      e.SetComposition(c);
+      e.DealerOutcomes();
+      benchmark::DoNotOptimize(e.DealerBust);
+    }
+  }
+}
+BENCHMARK(BM_DealerOutcomesOneAtATime)->Unit(benchmark::kMicrosecond);
+
+void BM_DealerOutcomesBatched(benchmark::State& state) {
+  const std::array<Composition, kDealerLanes> shoes = Shoes();
+  std::array<DealerOutcome, kDealerLanes> out;
+  for (auto _ : state) {
+    DealerOutcomesBatch(6, 'N', shoes, out);
+    benchmark::DoNotOptimize(out[0].Bust);
+  }
+}
+BENCHMARK(BM_DealerOutcomesBatched)->Unit(benchmark::kMicrosecond);
+
 void BM_EvaluateHandEightsVsSix(benchmark::State& state) {
   Engine e = OneDeckLess({6, 8, 8});
   e.UpCard = 6;
@@ -54,7 +91,7 @@ void BM_CalcBasicTables(benchmark::State& state) {
     benchmark::DoNotOptimize(out.Tables.PairSplitStrategy[10][8]);
   }
 }
-BENCHMARK(BM_CalcBasicTables)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalcBasicTables)->Arg(1)->Arg(8)->Unit(benchmark::kMicrosecond);
 
 // The casino options screen recomputes it on every click.
 void BM_PlayerEdge(benchmark::State& state) {

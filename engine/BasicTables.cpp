@@ -3,101 +3,126 @@
 #include "engine/BasicTables.h"
 
 #include <algorithm>
+#include <array>
+#include <initializer_list>
+
+#include "engine/HandValue.h"
 
 namespace bj {
 
+namespace {
+
+Composition Less(Composition c, std::initializer_list<int> ranks) {
+  for (int r : ranks) {
+    --c.RankCount[r];
+    --c.CardsLeft;
+  }
+  return c;
+}
+
+// The compositions valued against one up-card, the up-card taken out of `shoe`: the shoe
+// itself, the hard doubles 5,4, 5,5 (also the pair of fives) and 5,6, the soft doubles A,2 ..
+// A,7, the aces, then the pairs 2,2 .. 10,10 without the fives.
+constexpr std::size_t kShoe = 0, kHardDouble = 1, kSoftDouble = 4, kAces = 10, kPairs = 11;
+constexpr std::size_t kPerUpCard = 19;
+
+std::array<Composition, kPerUpCard> UpCardShoes(const Composition& shoe) {
+  std::array<Composition, kPerUpCard> c;
+  c[kShoe] = shoe;
+  for (int i = 0; i < 3; ++i) c[kHardDouble + static_cast<std::size_t>(i)] = Less(shoe, {5, 4 + i});
+  for (int s = 2; s <= 7; ++s)
+    c[kSoftDouble + static_cast<std::size_t>(s - 2)] = Less(shoe, {1, s});
+  c[kAces] = Less(shoe, {1, 1});
+  std::size_t i = kPairs;
+  for (int f = 2; f <= 10; ++f) {
+    if (f != 5) c[i++] = Less(shoe, {f, f});
+  }
+  return c;
+}
+
+float PairGain(const Engine& e) { return e.EvSplit - std::max({e.EvDraw, e.EvStand, e.EvDouble}); }
+
+}  // namespace
+
+// The dealer outcomes of each up-card's compositions are computed together, then every hand
+// is valued as EvaluateHand would alone; 5,5 is valued once, as the hard double and the pair.
 void CalcBasicTables(Engine& engine, const Rules& rules, StrategyTables& work, ProbTables& out) {
   Engine& e = engine;
-  auto& rc = e.RankCount;
   e.SetRules(rules);
-
-  e.SetFullShoe(rules.NumDecks);
+  const Composition full = FullShoeLess(rules.NumDecks, {});
   e.HitCard = 0;
-  --e.CardsLeft;  // the up-card about to be taken out
 
-  for (e.UpCard = 1; e.UpCard <= 10; ++e.UpCard) {
-    const int u = e.UpCard;
-    --rc[u];
+  std::array<DealerOutcome, kPerUpCard> dealer;
+  for (int u = 1; u <= 10; ++u) {
+    e.UpCard = static_cast<int16_t>(u);
+    const std::array<Composition, kPerUpCard> shoes = UpCardShoes(Less(full, {u}));
+    DealerOutcomesBatch(u, e.HitSoft17, shoes, dealer);
 
-    e.DealerOutcomes();
+    e.SetComposition(shoes[kShoe]);
+    e.SetDealerOutcome(dealer[kShoe]);
     e.BuildHardTable();
     for (int t = 8; t <= 21; ++t) work.HardStrategy[u][t] = e.HardDrawGain[t];
 
     // The soft table as seen with one ace in the hand; the dealer outcomes stay as they are.
-    --rc[1];
-    --e.CardsLeft;
+    e.SetComposition(Less(shoes[kShoe], {1}));
     e.BuildSoftTable();
-    ++rc[1];
-    ++e.CardsLeft;
     for (int t = 12; t <= 21; ++t) work.SoftStrategy[u][t] = e.SoftDrawGain[t];
 
-    // Hard doubling on 5,4 then 5,5 then 5,6. FirstCard and SecondCard stay 5 and 4, so
-    // 5,5 is never taken for a pair.
+    // Hard doubling on 5,4, 5,5 and 5,6.
+    float fives = 0.0f;
     e.FirstCard = 5;
-    e.SecondCard = 4;
-    e.PlayerTotal = 9;
-    --rc[4];
-    --rc[5];
-    e.CardsLeft = static_cast<int16_t>(e.CardsLeft - 2);
-    for (int hand = 0; hand < 3; ++hand) {
-      e.PlayerTotal = static_cast<int16_t>(9 + hand);
+    for (int i = 0; i < 3; ++i) {
+      e.SecondCard = static_cast<int16_t>(4 + i);
+      e.PlayerTotal = static_cast<int16_t>(9 + i);
       e.SoftAces = 0;
-      e.EvaluateHand();
+      e.SetComposition(shoes[kHardDouble + static_cast<std::size_t>(i)]);
+      e.EvaluateHand(dealer[kHardDouble + static_cast<std::size_t>(i)]);
       work.HardDoubleStrategy[u][e.PlayerTotal] = e.EvDouble - e.EvDraw;
-      if (hand == 0) {  // 5,4 becomes 5,5
-        ++rc[4];
-        --rc[5];
-      } else if (hand == 1) {  // 5,5 becomes 5,6
-        ++rc[5];
-        --rc[6];
-      } else {  // 5,6 goes back
-        ++rc[5];
-        ++rc[6];
-      }
+      if (i == 1) fives = PairGain(e);
     }
 
-    // Soft doubling on A,2 .. A,7; CardsLeft is still two lower.
-    --rc[1];
+    // Soft doubling on A,2 .. A,7.
     e.FirstCard = 1;
-    for (e.SecondCard = 2; e.SecondCard <= 7; ++e.SecondCard) {
-      e.PlayerTotal = static_cast<int16_t>(1 + e.SecondCard);
-      --rc[e.SecondCard];
+    for (int s = 2; s <= 7; ++s) {
+      const std::size_t i = kSoftDouble + static_cast<std::size_t>(s - 2);
+      e.SecondCard = static_cast<int16_t>(s);
+      e.PlayerTotal = static_cast<int16_t>(1 + s);
       e.SoftAces = 1;
-      e.EvaluateHand();
+      e.SetComposition(shoes[i]);
+      e.EvaluateHand(dealer[i]);
       work.SoftDoubleStrategy[u][e.PlayerTotal + 10] =
           e.EvDouble - (e.EvDraw > e.EvStand ? e.EvDraw : e.EvStand);
-      ++rc[e.SecondCard];
     }
-    ++rc[1];
-    e.CardsLeft = static_cast<int16_t>(e.CardsLeft + 2);
 
     // A pair of aces: splitting against drawing only.
-    e.FirstCard = 1;
     e.SecondCard = 1;
     e.SoftAces = 2;
     e.PlayerTotal = 2;
-    rc[1] = static_cast<int16_t>(rc[1] - 2);
-    e.CardsLeft = static_cast<int16_t>(e.CardsLeft - 2);
-    e.EvaluateHand();
+    e.SetComposition(shoes[kAces]);
+    e.EvaluateHand(dealer[kAces]);
     work.PairSplitStrategy[u][1] = e.EvSplit - e.EvDraw;
-    rc[1] = static_cast<int16_t>(rc[1] + 2);
 
-    // The other pairs; CardsLeft is still two lower.
-    e.SoftAces = 0;
-    for (e.FirstCard = 2; e.FirstCard <= 10; ++e.FirstCard) {
-      const int f = e.FirstCard;
-      e.SecondCard = e.FirstCard;
+    // The other pairs.
+    work.PairSplitStrategy[u][5] = fives;
+    std::size_t i = kPairs;
+    for (int f = 2; f <= 10; ++f) {
+      if (f == 5) continue;
+      e.FirstCard = e.SecondCard = static_cast<int16_t>(f);
       e.PlayerTotal = static_cast<int16_t>(2 * f);
-      rc[f] = static_cast<int16_t>(rc[f] - 2);
-      e.EvaluateHand();
-      rc[f] = static_cast<int16_t>(rc[f] + 2);
-      work.PairSplitStrategy[u][f] = e.EvSplit - std::max({e.EvDraw, e.EvStand, e.EvDouble});
+      e.SoftAces = 0;
+      e.SetComposition(shoes[i]);
+      e.EvaluateHand(dealer[i]);
+      ++i;
+      work.PairSplitStrategy[u][f] = PairGain(e);
     }
-
-    e.CardsLeft = static_cast<int16_t>(e.CardsLeft + 2);
-    ++rc[u];
   }
-  ++e.CardsLeft;  // a full shoe again
+  // As the hand-by-hand computation leaves them: a full shoe, the loops' end values.
+  e.SetComposition(full);
+  e.UpCard = 11;
+  e.FirstCard = 11;
+  e.SecondCard = 10;
+  e.PlayerTotal = 20;
+  e.SoftAces = 0;
 
   out.Tables = work;
   out.StoreRules(rules);

@@ -6,11 +6,29 @@
 // itself. Every array is fixed; nothing is allocated during an evaluation.
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "rules/Rules.h"
 #include "rules/Shoe.h"
 
 namespace bj {
+
+// The dealer's outcomes for one composition, as DealerOutcomes leaves them.
+struct DealerOutcome {
+  std::array<float, 31> Prob{};  // DealerProb
+  float Bust = 0;                // DealerBust
+};
+
+// The most compositions DealerOutcomesBatch values in one enumeration: the 19 of one up-card
+// in the basic tables fit.
+inline constexpr int kDealerLanes = 20;
+
+// DealerOutcomes for many compositions against one up-card: out[i] is bit for bit what
+// DealerOutcomes gives for unseen[i], UpCard and HitSoft17. The compositions are walked
+// kDealerLanes at a time, each lane doing the same single-precision operations in the same
+// order as the one-composition form. out must be as long as unseen.
+void DealerOutcomesBatch(int upCard, char hitSoft17, std::span<const Composition> unseen,
+                         std::span<DealerOutcome> out);
 
 class Engine {
  public:
@@ -62,6 +80,8 @@ class Engine {
   // ---- procedures ----
   // With an unusable composition or an UpCard outside 1..10 it leaves every output 0.
   void DealerOutcomes();
+  // Loads outcomes computed by DealerOutcomesBatch for this composition, UpCard and HitSoft17.
+  void SetDealerOutcome(const DealerOutcome& dealer);
   void NextCardDist(int16_t total, int16_t soft);
   void StandValue(int16_t total);
   void OneCardValue(float& value);
@@ -74,6 +94,17 @@ class Engine {
   // blackjacks left) it evaluates nothing, sets every probability to 0, EvDraw, EvStand and
   // EvDouble to 0 and EvSplit to -2, and returns false.
   bool EvaluateHand();
+  // The same with the dealer outcomes of this composition, UpCard and HitSoft17 already
+  // computed (DealerOutcomesBatch) instead of running DealerOutcomes.
+  bool EvaluateHand(const DealerOutcome& dealer);
+
+ private:
+  bool Evaluate(const DealerOutcome* dealer);
+  // The ten quotients RankCount[r] / CardsLeft of NextCardDist, kept for the composition they
+  // were computed for.
+  std::array<float, 11> cardProb_{};
+  std::array<int16_t, 11> cardProbCounts_{};
+  int16_t cardProbLeft_ = -1;
 };
 
 }  // namespace bj

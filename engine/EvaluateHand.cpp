@@ -4,7 +4,11 @@
 
 namespace bj {
 
-bool Engine::EvaluateHand() {
+bool Engine::EvaluateHand() { return Evaluate(nullptr); }
+
+bool Engine::EvaluateHand(const DealerOutcome& dealer) { return Evaluate(&dealer); }
+
+bool Engine::Evaluate(const DealerOutcome* dealer) {
   // The front door's checks, so that it can say why a hand was not valued.
   const HandInputs hand{UpCard, PlayerTotal, SoftAces, FirstCard, SecondCard, HitCard};
   if (HandUnvalued(GetComposition(), hand) != Unvalued::None) {
@@ -20,7 +24,11 @@ bool Engine::EvaluateHand() {
   }
 
   int16_t total = PlayerTotal;
-  DealerOutcomes();
+  if (dealer) {
+    SetDealerOutcome(*dealer);
+  } else {
+    DealerOutcomes();
+  }
   BuildHardTable();
   BuildSoftTable();
   if (SoftAces > 0) total = static_cast<int16_t>(total + 10);

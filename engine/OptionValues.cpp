@@ -30,6 +30,17 @@ float StandingFormula(const float* q, float b, const Engine& e) {
 }  // namespace
 
 void Engine::NextCardDist(int16_t total, int16_t soft) {
+  // The same ten quotients serve every call for one composition.
+  if (CardsLeft != cardProbLeft_ || RankCount != cardProbCounts_) {
+    for (int r = 1; r <= 10; ++r) {
+      const int count = RankCount[r];
+      cardProb_[r] = count > 0 && CardsLeft > 0
+                         ? static_cast<float>(count) / static_cast<float>(CardsLeft)
+                         : 0.0f;
+    }
+    cardProbCounts_ = RankCount;
+    cardProbLeft_ = CardsLeft;
+  }
   NextTotalProb.fill(0.0f);
   NextTotalSoft.fill(false);
   for (int r = 1; r <= 10; ++r) {
@@ -47,10 +58,7 @@ void Engine::NextCardDist(int16_t total, int16_t soft) {
       }
     }
     if (t < 1 || t > 31) continue;  // only for totals no hand can have
-    const int count = RankCount[r];
-    NextTotalProb[t] = count > 0 && CardsLeft > 0
-                           ? static_cast<float>(count) / static_cast<float>(CardsLeft)
-                           : 0.0f;
+    NextTotalProb[t] = cardProb_[r];
     NextTotalSoft[t] = isSoft;
   }
   float bust = 0.0f;

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include "engine/HandValue.h"
 #include "engine_test_support.h"
 
 namespace bj {
@@ -176,6 +180,79 @@ TEST(DealerOutcomes, UnusableInputGivesZeros) {
     e.DealerOutcomes();
     EXPECT_EQ(OutputSum(e), 0.0f) << c.name;
     for (int t = 1; t <= 30; ++t) EXPECT_EQ(e.DealerProb[t], 0.0f) << c.name;
+  }
+}
+
+Composition Counts(std::array<int16_t, 11> counts) {
+  Composition c;
+  c.RankCount = counts;
+  for (int r = 1; r <= 10; ++r) c.CardsLeft = static_cast<int16_t>(c.CardsLeft + counts[r]);
+  return c;
+}
+
+// The batched form against the one-composition form, bit for bit, for every up-card (and two
+// that are not), both soft-17 rules and compositions from full shoes down to the fewest cards
+// the engine takes; more compositions than one walk holds, so a second, narrower walk takes the
+// rest.
+TEST(DealerOutcomesBatch, EveryLaneMatchesTheSingleFormBitForBit) {
+  std::vector<Composition> shoes = {
+      FullShoeLess(1, {}),
+      FullShoeLess(2, {7}),
+      FullShoeLess(4, {10, 10, 1}),
+      FullShoeLess(6, {2, 3, 4, 5, 6, 10, 10, 1}),
+      FullShoeLess(8, {9, 9}),
+      FullShoeLess(1, {5, 5, 5, 5}),                    // no five left
+      FullShoeLess(2, {1, 1, 1, 1, 1, 1, 1, 1, 6, 6}),  // no ace left
+      FullShoeLess(1, {10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10}),
+      Counts({0, 1, 0, 0, 0, 4, 0, 0, 0, 0, 0}),  // five cards, the fewest the engine takes
+      Counts({0, 0, 1, 1, 1, 1, 1, 0, 0, 0, 0}),
+      Counts({0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 4}),  // an ace or a ten up leaves one hole card
+      Counts({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5}),  // only tens: nothing under an ace
+      Counts({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4}),  // too few cards: zeros
+  };
+  for (int decks = 1; decks <= 8; ++decks) shoes.push_back(FullShoeLess(decks, {decks, 10}));
+  Composition badCounts = FullShoeLess(1, {});
+  badCounts.CardsLeft = 50;
+  shoes.push_back(badCounts);
+  ASSERT_GT(shoes.size(), static_cast<std::size_t>(kDealerLanes));
+
+  const auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+  for (char h17 : {'N', 'Y'}) {
+    for (int up = 0; up <= 11; ++up) {
+      std::vector<DealerOutcome> batch(shoes.size());
+      DealerOutcomesBatch(up, h17, shoes, batch);
+      for (std::size_t i = 0; i < shoes.size(); ++i) {
+        Engine e;
+        e.SetComposition(shoes[i]);
+        e.UpCard = static_cast<int16_t>(up);
+        e.HitSoft17 = h17;
+        e.DealerOutcomes();
+        for (int t = 0; t <= 30; ++t) {
+          EXPECT_EQ(bits(batch[i].Prob[t]), bits(e.DealerProb[t]))
+              << "up " << up << " " << h17 << " shoe " << i << " total " << t;
+        }
+        EXPECT_EQ(bits(batch[i].Bust), bits(e.DealerBust))
+            << "up " << up << " " << h17 << " shoe " << i;
+      }
+    }
+  }
+}
+
+// Valuing a hand with the batch's outcomes gives what EvaluateHand gives on its own.
+TEST(DealerOutcomesBatch, EvaluateHandWithGivenOutcomes) {
+  const auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+  for (int up : {1, 6, 10}) {
+    Engine own = test::TwoCardHand(up, 8, 8, 2);
+    Engine given = own;
+    const Composition shoe = own.GetComposition();
+    DealerOutcome dealer;
+    DealerOutcomesBatch(up, own.HitSoft17, std::span(&shoe, 1), std::span(&dealer, 1));
+    ASSERT_TRUE(own.EvaluateHand());
+    ASSERT_TRUE(given.EvaluateHand(dealer));
+    EXPECT_EQ(bits(given.EvDraw), bits(own.EvDraw)) << up;
+    EXPECT_EQ(bits(given.EvStand), bits(own.EvStand)) << up;
+    EXPECT_EQ(bits(given.EvDouble), bits(own.EvDouble)) << up;
+    EXPECT_EQ(bits(given.EvSplit), bits(own.EvSplit)) << up;
   }
 }
 
