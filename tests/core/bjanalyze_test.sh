@@ -27,9 +27,9 @@ json_values() {
     awk -v d="$digits" '{ for (i = 1; i <= NF; i++) printf "%s%.*f", (i > 1 ? " " : ""), d, $i; print "" }'
 }
 
-# run ARGS...: runs the analyser, keeping stdout, stderr and the exit status.
+# run ARGS...: runs the analyser, keeping stdout, stderr and the exit status (124: it hung).
 run() {
-  "$BIN" "$@" >"$WORK/out" 2>"$WORK/err" </dev/null
+  timeout 60 "$BIN" "$@" >"$WORK/out" 2>"$WORK/err" </dev/null
   STATUS=$?
 }
 # expect_bad NAME PATTERN ARGS...: exit status 2 and one "bjanalyze: " line matching PATTERN.
@@ -184,6 +184,45 @@ check "tables --write touches no settings file" test ! -e "$WORK/Bjinit.dat"
 run tables --write "$WORK/no-such-dir/BJprob.dat"
 check "a failed --write exits 1" test "$STATUS" -eq 1
 check "a failed --write says why" grep -q '^bjanalyze: .*No such file or directory' "$WORK/err"
+
+# --- files that are not what they seem: never waited on, swallowed or replaced ---
+mkfifo "$WORK/fifo"
+mkdir "$WORK/folder"
+ln -s /dev/zero "$WORK/zero-link"
+truncate -s 17M "$WORK/huge.dat"
+for row in "/dev/zero:not a regular file" "$WORK/fifo:not a regular file" \
+  "$WORK/zero-link:not a regular file" "$WORK/huge.dat:larger than 16 MB"; do
+  file=${row%%:*}
+  expect_bad "--settings $(basename "$file") is refused" "cannot read settings file '$file': ${row#*:}$" \
+    evaluate --settings "$file" --up 8 --hand 2,9
+done
+expect_bad "--settings on a folder keeps its message" "cannot read settings file '$WORK/folder'$" \
+  evaluate --settings "$WORK/folder" --up 8 --hand 2,9
+# Only things made here: a writer that regressed must not replace a device of the machine.
+ln -s "$WORK/fifo" "$WORK/fifo-link"
+for row in "$WORK/fifo:cannot replace $WORK/fifo: not a regular file" \
+  "$WORK/fifo-link:cannot replace $WORK/fifo-link: not a regular file" \
+  "$WORK/folder:cannot read $WORK/folder: Is a directory"; do
+  target=${row%%:*}
+  run tables --write "$target"
+  if [[ $STATUS -eq 1 && $(wc -l <"$WORK/err") -eq 1 && ! -s "$WORK/out" ]] &&
+    grep -qx "bjanalyze: ${row#*:}" "$WORK/err"; then
+    pass "--write $(basename "$target") is refused"
+  else
+    fail "--write $(basename "$target") is refused (status $STATUS, stderr: $(cat "$WORK/err"))"
+  fi
+done
+check "the FIFO is still a FIFO" test -p "$WORK/fifo"
+timeout 60 "$BIN" tables --write /dev/stdout 2>"$WORK/err" </dev/null | cat >"$WORK/out"
+check "--write /dev/stdout into a pipe is refused, not a deadlock" test "${PIPESTATUS[0]}" -eq 1
+check "--write /dev/stdout says why" grep -q '^bjanalyze: .*not a regular file$' "$WORK/err"
+ln -s "$WORK/later/BJprob.dat" "$WORK/dangling"
+mkdir "$WORK/later"
+run tables --write "$WORK/dangling"
+check "--write through a dangling link exits 0" test "$STATUS" -eq 0
+check "the dangling link stays a link" test -L "$WORK/dangling"
+check "its target is written" test "$(stat -c %s "$WORK/later/BJprob.dat" 2>/dev/null || echo 0)" -eq 3772
+check "no temporary file is left" test -z "$(ls -A "$WORK/later" | grep -v '^BJprob.dat$')"
 
 if [[ $FAILURES -ne 0 ]]; then
   echo "$FAILURES check(s) failed"
