@@ -185,6 +185,19 @@ run tables --write "$WORK/no-such-dir/BJprob.dat"
 check "a failed --write exits 1" test "$STATUS" -eq 1
 check "a failed --write says why" grep -q '^bjanalyze: .*No such file or directory' "$WORK/err"
 
+# --- batch lines that are not text, or far too long ---
+{
+  printf '{"\xff": 0}\n'
+  head -c 70000 /dev/zero | tr '\0' ' '
+  printf '%s\n' "$GOOD"
+  printf '%s\n' "$GOOD"
+} | timeout 60 "$BIN" batch >"$WORK/batch" 2>"$WORK/err"
+check "batch replies are valid UTF-8" iconv -f UTF-8 -t UTF-8 "$WORK/batch" -o /dev/null
+check "a key that is not text is named by its bytes" grep -qF '{"error": "unknown key \"\\xFF\""}' <(sed -n 1p "$WORK/batch")
+check "a line over 64 KB is refused" grep -qx '{"error": "the line is longer than 65536 bytes"}' <(sed -n 2p "$WORK/batch")
+check "the line after it is answered" grep -q '"ev_draw"' <(sed -n 3p "$WORK/batch")
+check "every line gets one reply" test "$(wc -l <"$WORK/batch")" -eq 3
+
 # --- files that are not what they seem: never waited on, swallowed or replaced ---
 mkfifo "$WORK/fifo"
 mkdir "$WORK/folder"
