@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -17,11 +19,12 @@ std::string ErrnoText() { return std::strerror(errno); }
 
 FileWriteResult Failure(const std::string& what) { return FileWriteResult{false, what}; }
 
-// Reads everything from an open descriptor; false on a read error.
-bool ReadAll(int fd, std::vector<uint8_t>& out) {
-  uint8_t buffer[4096];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+// Reads up to `most` bytes from an open descriptor; false on a read error.
+bool ReadAtMost(int fd, std::size_t most, std::vector<uint8_t>& out) {
+  uint8_t buffer[65536];
+  while (out.size() < most) {
+    const std::size_t want = std::min(sizeof buffer, most - out.size());
+    const ssize_t n = ::read(fd, buffer, want);
     if (n == 0) return true;
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -29,6 +32,7 @@ bool ReadAll(int fd, std::vector<uint8_t>& out) {
     }
     out.insert(out.end(), buffer, buffer + n);
   }
+  return true;
 }
 
 bool WriteAll(int fd, const uint8_t* data, std::size_t size) {
@@ -51,42 +55,87 @@ std::string FolderOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
-// The file a rename must replace: through a symbolic link to its target, so the link survives.
-std::string ResolveTarget(const std::string& path) {
-  char resolved[PATH_MAX];
-  if (::realpath(path.c_str(), resolved) != nullptr) return resolved;
-  return path;
+std::string BaseOf(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string LimitText(std::size_t limit) {
+  return "larger than " + std::to_string(limit >> 20) + " MB";
+}
+
+// The file a rename must replace: through symbolic links to their target, so the links survive,
+// even when the target does not exist yet. Empty with `error` set when the path cannot be used.
+std::string ResolveTarget(const std::string& path, std::string& error) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) {
+      error = "cannot read " + path + ": " + std::strerror(EISDIR);  // as it has always said
+      return {};
+    }
+    if (!S_ISREG(st.st_mode)) {
+      error = "cannot replace " + path + ": not a regular file";
+      return {};
+    }
+    char resolved[PATH_MAX];
+    return ::realpath(path.c_str(), resolved) != nullptr ? std::string(resolved) : path;
+  }
+  if (errno != ENOENT) {
+    error = "cannot open " + path + ": " + ErrnoText();
+    return {};
+  }
+  // Nothing at the end of the path; follow a dangling link by hand to the name it points at.
+  std::string current = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+    char link[PATH_MAX];
+    const ssize_t n = ::readlink(current.c_str(), link, sizeof link - 1);
+    if (n <= 0) return current;
+    const std::string next(link, static_cast<std::size_t>(n));
+    current = next.front() == '/' ? next : FolderOf(current) + "/" + next;
+  }
+  error = "cannot open " + path + ": too many levels of symbolic links";
+  return {};
 }
 
 }  // namespace
 
-FileWriteResult WriteFileStartAtomic(const std::string& path, const std::vector<uint8_t>& data) {
-  const std::string target = ResolveTarget(path);
+std::string TemporaryNameFor(const std::string& target) {
+  const std::string folder = FolderOf(target);
+  return (folder == "/" ? "" : folder) + "/." + BaseOf(target) + ".tmp";
+}
 
-  // The old file's tail and permissions carry over to the new one.
+FileWriteResult WriteFileStartAtomic(const std::string& path, const std::vector<uint8_t>& data) {
+  std::string refused;
+  const std::string target = ResolveTarget(path, refused);
+  if (target.empty()) return Failure(refused);
+
+  // The old file's tail, owner and permissions carry over to the new one.
   std::vector<uint8_t> old;
-  mode_t mode = 0;
+  struct stat oldStat {};
   bool haveOld = false;
-  const int oldFd = ::open(target.c_str(), O_RDONLY | O_CLOEXEC);
-  if (oldFd >= 0) {
-    struct stat st {};
-    const bool ok = ::fstat(oldFd, &st) == 0 && ReadAll(oldFd, old);
-    const std::string why = ErrnoText();
-    ::close(oldFd);
-    if (!ok) return Failure("cannot read " + path + ": " + why);
-    mode = st.st_mode & 07777;
+  const FileReadResult read = ReadFileBounded(target, kRecordReadLimit);
+  if (!read.missing) {
+    if (!read.ok()) return Failure("cannot replace " + path + ": " + read.problem);
+    if (::stat(target.c_str(), &oldStat) != 0) {
+      return Failure("cannot open " + path + ": " + ErrnoText());
+    }
+    old = read.bytes;
     haveOld = true;
-  } else if (errno != ENOENT) {
-    return Failure("cannot open " + path + ": " + ErrnoText());
   }
+  mode_t mode = oldStat.st_mode & 07777;
   if (!haveOld) {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     mode = 0666 & ~mask;
   }
 
-  std::string temp = target + ".XXXXXX";
-  const int fd = ::mkstemp(temp.data());
+  // One name per target: a temporary file left by a crash is removed here and made anew.
+  const std::string temp = TemporaryNameFor(target);
+  if (::unlink(temp.c_str()) != 0 && errno != ENOENT && errno != ENAMETOOLONG) {
+    return Failure("cannot remove the old temporary file " + temp + ": " + ErrnoText());
+  }
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) {
     return Failure("cannot create a temporary file in " + FolderOf(target) + ": " + ErrnoText());
   }
@@ -101,6 +150,11 @@ FileWriteResult WriteFileStartAtomic(const std::string& path, const std::vector<
   if (old.size() > data.size() &&
       !WriteAll(fd, old.data() + data.size(), old.size() - data.size())) {
     return fail("cannot write " + temp);
+  }
+  // The owner first, since a change of owner may clear mode bits; only the super-user may give
+  // a file away, so the group alone is tried next and a refusal is no failure.
+  if (haveOld && ::fchown(fd, oldStat.st_uid, oldStat.st_gid) != 0) {
+    (void)::fchown(fd, static_cast<uid_t>(-1), oldStat.st_gid);
   }
   if (::fchmod(fd, mode) != 0) return fail("cannot set the permissions of " + temp);
   if (::fsync(fd) != 0) return fail("cannot flush " + temp);
@@ -123,22 +177,42 @@ FileWriteResult WriteFileStartAtomic(const std::string& path, const std::vector<
   return {};
 }
 
-std::vector<uint8_t> ReadWholeFile(const std::string& path) {
-  std::vector<uint8_t> out;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return out;
-  if (!ReadAll(fd, out)) out.clear();
+FileReadResult ReadFileBounded(const std::string& path, std::size_t limit) {
+  FileReadResult result;
+  // Without blocking: opening a FIFO must not wait for a writer.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) {
+      result.missing = true;
+    } else {
+      result.problem = ErrnoText();
+    }
+    return result;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    result.problem = ErrnoText();
+  } else if (!S_ISREG(st.st_mode)) {
+    result.problem = "not a regular file";
+    result.refused = true;
+  } else if (static_cast<uintmax_t>(st.st_size) > limit) {
+    result.problem = LimitText(limit);
+    result.refused = true;
+  } else if (!ReadAtMost(fd, limit + 1, result.bytes)) {
+    result.problem = ErrnoText();
+  } else if (result.bytes.size() > limit) {
+    result.problem = LimitText(limit);  // it grew while being read
+    result.refused = true;
+  }
   ::close(fd);
-  return out;
+  if (!result.problem.empty()) result.bytes.clear();
+  return result;
 }
 
-bool FileReadable(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat st {};
-  const bool ok = ::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode);
-  ::close(fd);
-  return ok;
+std::vector<uint8_t> ReadWholeFile(const std::string& path) {
+  return ReadFileBounded(path, kRecordReadLimit).bytes;
 }
+
+bool FileReadable(const std::string& path) { return ReadFileBounded(path, kRecordReadLimit).ok(); }
 
 }  // namespace bj

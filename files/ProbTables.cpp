@@ -2,6 +2,8 @@
 // little-endian, at fixed offsets.
 #include "files/ProbTables.h"
 
+#include <cmath>
+
 #include "files/ByteOrder.h"
 
 namespace bj {
@@ -126,6 +128,40 @@ ProbTables DecodeProbTables(const uint8_t* data, std::size_t size) {
 ProbTables ReadProbTables(const std::string& path) {
   const std::vector<uint8_t> bytes = ReadWholeFile(path);
   return DecodeProbTables(bytes.data(), bytes.size());
+}
+
+bool ProbTablesUsable(const ProbTables& t) {
+  auto yesNo = [](char c) { return c == 'Y' || c == 'N'; };
+  const bool rules = t.NumDecks >= 1 && t.NumDecks <= 8 &&
+                     (t.PeekRule == 'Y' || t.PeekRule == 'A' || t.PeekRule == 'N') &&
+                     yesNo(t.HitSoft17) && yesNo(t.DoubleAnyCards) && yesNo(t.DoubleAnyTotal) &&
+                     yesNo(t.DoubleAfterSplit) && (t.SplitAcesRule == 1 || t.SplitAcesRule == 2) &&
+                     (t.DoubleMinTotal == 7 || t.DoubleMinTotal == 9 || t.DoubleMinTotal == 10);
+  auto finite = [](const auto& table) {
+    for (const auto& row : table) {
+      for (const float v : row) {
+        if (!std::isfinite(v)) return false;
+      }
+    }
+    return true;
+  };
+  const StrategyTables& s = t.Tables;
+  return rules && finite(s.HardStrategy) && finite(s.SoftStrategy) &&
+         finite(s.HardDoubleStrategy) && finite(s.SoftDoubleStrategy) &&
+         finite(s.PairSplitStrategy);
+}
+
+ProbTables ReadStoredProbTables(const std::string& path, std::string* problem) {
+  const FileReadResult read = ReadFileBounded(path, kRecordReadLimit);
+  std::string why = read.problem;
+  ProbTables tables = DecodeProbTables(read.bytes.data(), read.bytes.size());
+  // An all-zero record is how nothing stored has always looked; anything else must make sense.
+  if (why.empty() && tables != ProbTables{} && !ProbTablesUsable(tables)) {
+    why = "rules out of range or cells that are not numbers";
+  }
+  if (!why.empty()) tables = ProbTables{};
+  if (problem != nullptr) *problem = why;
+  return tables;
 }
 
 FileWriteResult WriteProbTables(const std::string& path, const ProbTables& tables) {

@@ -53,6 +53,12 @@ std::vector<uint8_t> EncodeProbTables(const ProbTables& tables);  // kProbRecord
 ProbTables DecodeProbTables(const uint8_t* data, std::size_t size);
 // Never fails: a missing or short file gives zeros where bytes are missing.
 ProbTables ReadProbTables(const std::string& path);
+// What the program shows as the stored tables: the record when its rules are ones the casino
+// options can set and every cell is finite, otherwise nothing stored (all zeros), with the reason
+// in `problem` when asked for.
+ProbTables ReadStoredProbTables(const std::string& path, std::string* problem = nullptr);
+// True for a record whose eight rules are in their domain and whose cells are finite.
+bool ProbTablesUsable(const ProbTables& tables);
 FileWriteResult WriteProbTables(const std::string& path, const ProbTables& tables);
 
 }  // namespace bj

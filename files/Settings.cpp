@@ -13,7 +13,7 @@ int16_t SlowerAnimSteps(int16_t steps) {
 }
 
 FileWriteResult Settings::Load() {
-  record_ = ReadSettings(path_);
+  record_ = ReadSettings(path_, &readProblem_);
   rules_.AnimSteps = record_.AnimSteps;
   // Every group is applied, even after a failed write, so the rules are whole.
   FileWriteResult first;

@@ -31,11 +31,14 @@ class Settings {
   const Rules& rules() const { return rules_; }
   const SettingsRecord& record() const { return record_; }
   const std::string& path() const { return path_; }
+  // Why the last Load could not read the file although it is there; empty when it could.
+  const std::string& readProblem() const { return readProblem_; }
 
  private:
   FileWriteResult SetAnimSteps(int16_t steps);
 
   std::string path_;
+  std::string readProblem_;
   Rules rules_;
   SettingsRecord record_;
 };

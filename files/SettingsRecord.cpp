@@ -45,9 +45,10 @@ SettingsRecord DecodeSettings(const uint8_t* data, std::size_t size) {
   return record;
 }
 
-SettingsRecord ReadSettings(const std::string& path) {
-  const std::vector<uint8_t> bytes = ReadWholeFile(path);
-  return DecodeSettings(bytes.data(), bytes.size());
+SettingsRecord ReadSettings(const std::string& path, std::string* problem) {
+  const FileReadResult read = ReadFileBounded(path, kRecordReadLimit);
+  if (problem != nullptr) *problem = read.problem;
+  return DecodeSettings(read.bytes.data(), read.bytes.size());
 }
 
 FileWriteResult WriteSettings(const std::string& path, const SettingsRecord& record) {

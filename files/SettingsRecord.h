@@ -27,8 +27,9 @@ std::array<uint8_t, kSettingsRecordSize> EncodeSettings(const SettingsRecord& re
 // range or an AnimSteps below 1 is replaced by the default.
 SettingsRecord DecodeSettings(const uint8_t* data, std::size_t size);
 
-// Reading never fails: a missing, empty or short file gives the defaults.
-SettingsRecord ReadSettings(const std::string& path);
+// Reading never fails: a missing, empty or short file gives the defaults, and so does one that
+// is not a regular file or is too large, whose reason goes to `problem` when asked for.
+SettingsRecord ReadSettings(const std::string& path, std::string* problem = nullptr);
 // Replaces the first 40 bytes atomically, keeping whatever the file held beyond them.
 FileWriteResult WriteSettings(const std::string& path, const SettingsRecord& record);
 

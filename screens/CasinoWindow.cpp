@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QtGlobal>
 
 #include "context/AppContext.h"
 #include "engine/PlayerEdge.h"
@@ -73,6 +74,10 @@ QPoint CasinoWindow::TopLeftFor(int screenHeightTwips) {
 void CasinoWindow::Load() {
   move(TopLeftFor(ScreenHeightTwips()));
   const FileWriteResult result = app_.settings.Load();
+  if (!app_.settings.readProblem().empty()) {
+    qWarning("%s: %s; the default casino options are used", app_.settings.path().c_str(),
+             app_.settings.readProblem().c_str());
+  }
   const SettingsRecord& record = app_.settings.record();
   for (int group = 1; group <= kGroupCount; ++group) {
     OptionButton(group, record.OptionIndex[group])->setChecked(true);
@@ -94,7 +99,9 @@ void CasinoWindow::ApplyOption(int group, int index) {
 
 void CasinoWindow::Play() {
   // Read at every Play, so tables computed since the last one are used.
-  app_.probTables = ReadProbTables(kProbFileName);
+  std::string problem;
+  app_.probTables = ReadStoredProbTables(kProbFileName, &problem);
+  if (!problem.empty()) qWarning("%s: %s; no tables are stored", kProbFileName, problem.c_str());
   emit tableRequested();
 }
 

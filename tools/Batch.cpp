@@ -1,7 +1,9 @@
 #include <cmath>
+#include <cstddef>
 #include <istream>
 #include <memory>
 #include <ostream>
+#include <string>
 
 #include "engine/Advice.h"
 #include "engine/Engine.h"
@@ -148,6 +150,33 @@ std::string Answer(const std::string& line, Engine& engine) {
   return out;
 }
 
+// No request comes near this; a longer line is refused without being kept in memory.
+constexpr std::size_t kMaxLineLength = 64 * 1024;
+
+// One line without its line break, at most kMaxLineLength bytes of it kept; `tooLong` tells
+// that more were dropped. False at the end of the input.
+bool ReadLine(std::istream& in, std::string& line, bool& tooLong) {
+  line.clear();
+  tooLong = false;
+  std::streambuf* buffer = in.rdbuf();
+  for (;;) {
+    const int c = buffer->sbumpc();
+    if (c == std::char_traits<char>::eof()) {
+      if (line.empty() && !tooLong) {
+        in.setstate(std::ios::eofbit);
+        return false;
+      }
+      return true;
+    }
+    if (c == '\n') return true;
+    if (line.size() < kMaxLineLength) {
+      line += static_cast<char>(c);
+    } else {
+      tooLong = true;
+    }
+  }
+}
+
 bool Blank(const std::string& line) {
   return line.find_first_not_of(" \t\r\n") == std::string::npos;
 }
@@ -158,9 +187,13 @@ int RunBatch(const std::vector<std::string>& argv, std::istream& in, std::ostrea
   if (!argv.empty()) throw CliError("batch takes no options; it reads requests from stdin");
   auto engine = std::make_unique<Engine>();
   std::string line;
-  while (std::getline(in, line)) {
-    if (Blank(line)) continue;
+  bool tooLong = false;
+  while (ReadLine(in, line, tooLong)) {
+    if (!tooLong && Blank(line)) continue;
     try {
+      if (tooLong) {
+        throw CliError("the line is longer than " + std::to_string(kMaxLineLength) + " bytes");
+      }
       out << Answer(line, *engine) << "\n";
     } catch (const CliError& e) {
       out << "{\"error\": " << JsonQuote(e.what()) << "}\n";

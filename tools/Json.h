@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace bj::cli {
@@ -116,12 +117,14 @@ class JsonParser {
       ++pos_;
       return true;
     }
+    std::unordered_set<std::string> seen;
     for (;;) {
       SkipBlanks();
       if (pos_ >= text_.size() || text_[pos_] != '"') return Fail("expected a key");
       std::string key;
       if (!String(key)) return false;
-      if (out.Find(key) != nullptr) return Fail("duplicate key \"" + key + "\"");
+      // A set of the keys so far: a line of many keys is checked in linear time.
+      if (!seen.insert(key).second) return Fail("duplicate key \"" + key + "\"");
       SkipBlanks();
       if (pos_ >= text_.size() || text_[pos_] != ':') return Fail("expected ':'");
       ++pos_;
@@ -310,9 +313,38 @@ inline bool ParseJson(std::string_view text, JsonValue& out, std::string& error)
 }
 
 // A string literal with the escapes JSON requires.
+// The length of the well-formed UTF-8 sequence at the start of `s`, or 0 when it is not one.
+inline std::size_t Utf8SequenceLength(std::string_view s) {
+  const auto byte = [&s](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+  const unsigned char b = byte(0);
+  std::size_t length = 0;
+  unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+  if (b >= 0xC2 && b <= 0xDF) {
+    length = 2;
+  } else if (b >= 0xE0 && b <= 0xEF) {
+    length = 3;
+    if (b == 0xE0) low = 0xA0;   // no overlong forms
+    if (b == 0xED) high = 0x9F;  // no surrogates
+  } else if (b >= 0xF0 && b <= 0xF4) {
+    length = 4;
+    if (b == 0xF0) low = 0x90;
+    if (b == 0xF4) high = 0x8F;  // nothing above U+10FFFF
+  } else {
+    return 0;
+  }
+  if (s.size() < length || byte(1) < low || byte(1) > high) return 0;
+  for (std::size_t i = 2; i < length; ++i) {
+    if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
+  }
+  return length;
+}
+
+// A JSON string. Text that is not valid UTF-8 (a key name typed as raw bytes) shows each bad
+// byte as the four characters \xHH, so every reply stays valid JSON.
 inline std::string JsonQuote(std::string_view s) {
   std::string out = "\"";
-  for (const char c : s) {
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const char c = s[i];
     switch (c) {
       case '"':
         out += "\\\"";
@@ -334,8 +366,15 @@ inline std::string JsonQuote(std::string_view s) {
           char buf[8];
           std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(c));
           out += buf;
-        } else {
+        } else if (static_cast<unsigned char>(c) < 0x80) {
           out += c;
+        } else if (const std::size_t n = Utf8SequenceLength(s.substr(i)); n > 0) {
+          out.append(s.substr(i, n));
+          i += n - 1;
+        } else {
+          char buf[8];
+          std::snprintf(buf, sizeof buf, "\\\\x%02X", static_cast<unsigned char>(c));
+          out += buf;
         }
     }
   }

@@ -1,5 +1,7 @@
 #include "tools/RuleOptions.h"
 
+#include <sys/stat.h>
+
 #include <cctype>
 
 #include "files/Settings.h"
@@ -30,8 +32,16 @@ int Choose(const std::string& option, const std::string& value,
 
 // Read only: the analyser never creates or rewrites a settings file.
 void ApplySettingsFile(const std::string& path, Rules& rules) {
-  if (!FileReadable(path)) throw CliError("cannot read settings file '" + path + "'");
-  const SettingsRecord record = ReadSettings(path);
+  const FileReadResult read = ReadFileBounded(path, kRecordReadLimit);
+  if (!read.ok()) {
+    // A file that cannot be opened or a folder has always had the short message; a device, a
+    // FIFO or a huge file says why it was not read.
+    struct stat st {};
+    const bool folder = ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    throw CliError("cannot read settings file '" + path + "'" +
+                   (read.refused && !folder ? ": " + read.problem : ""));
+  }
+  const SettingsRecord record = DecodeSettings(read.bytes.data(), read.bytes.size());
   for (int k = 1; k <= kGroupCount; ++k) SetRuleVariables(rules, k, record.OptionIndex[k]);
 }
 

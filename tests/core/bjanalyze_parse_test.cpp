@@ -1,6 +1,7 @@
 // The analyser's text readers: cards as typed and the JSON of batch requests.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "tools/CardText.h"
@@ -135,6 +136,38 @@ TEST(JsonReader, DeepNestingIsRefusedNotFatal) {
   const std::string deep = std::string(100000, '[') + std::string(100000, ']');
   EXPECT_FALSE(ParseJson(deep, v, error));
   EXPECT_NE(error.find("nesting"), std::string::npos) << error;
+}
+
+// One line of many keys: found in linear time (a quadratic check took most of a minute here).
+TEST(JsonReader, DuplicateKeyAmongManyIsFoundQuickly) {
+  std::string text = "{";
+  for (int i = 0; i < 160000; ++i) text += "\"k" + std::to_string(i) + "\": 0, ";
+  text += "\"k123\": 1}";
+  JsonValue v;
+  std::string error;
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(ParseJson(text, v, error));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_NE(error.find("duplicate key \"k123\""), std::string::npos) << error;
+}
+
+// Every reply is valid UTF-8: well-formed text is kept, each bad byte is shown as \xHH.
+TEST(JsonWriter, BytesThatAreNotTextAreEscaped) {
+  const struct {
+    std::string in, out;
+  } rows[] = {
+      {"\xff", "\"\\\\xFF\""},
+      {"a\xC3\xA9"
+       "b",
+       "\"a\xC3\xA9"
+       "b\""},                                                               // é stays
+      {"\xE2\x82\xAC\xF0\x9F\x82\xA1", "\"\xE2\x82\xAC\xF0\x9F\x82\xA1\""},  // three and four bytes
+      {"\xC3", "\"\\\\xC3\""},                                               // cut short
+      {"\xC0\xAF", "\"\\\\xC0\\\\xAF\""},                                    // overlong
+      {"\xED\xA0\x80", "\"\\\\xED\\\\xA0\\\\x80\""},                         // a surrogate
+      {"\xF4\x90\x80\x80", "\"\\\\xF4\\\\x90\\\\x80\\\\x80\""},              // above U+10FFFF
+  };
+  for (const auto& row : rows) EXPECT_EQ(JsonQuote(row.in), row.out) << row.in;
 }
 
 TEST(JsonWriter, QuotesAndNumbers) {

@@ -27,9 +27,9 @@ json_values() {
     awk -v d="$digits" '{ for (i = 1; i <= NF; i++) printf "%s%.*f", (i > 1 ? " " : ""), d, $i; print "" }'
 }
 
-# run ARGS...: runs the analyser, keeping stdout, stderr and the exit status.
+# run ARGS...: runs the analyser, keeping stdout, stderr and the exit status (124: it hung).
 run() {
-  "$BIN" "$@" >"$WORK/out" 2>"$WORK/err" </dev/null
+  timeout 60 "$BIN" "$@" >"$WORK/out" 2>"$WORK/err" </dev/null
   STATUS=$?
 }
 # expect_bad NAME PATTERN ARGS...: exit status 2 and one "bjanalyze: " line matching PATTERN.
@@ -217,6 +217,58 @@ check "simulate text has the mean and its standard error" \
   grep -Eq '^Mean return per round: [-+][0-9]+\.[0-9]{4} % \(standard error [0-9]+\.[0-9]{4} %\)$' "$WORK/out"
 expect_bad "simulate without --rounds" "--rounds" simulate --seed 1
 expect_bad "bad --strategy" "--strategy" simulate --rounds 10 --strategy smart
+
+# --- batch lines that are not text, or far too long ---
+{
+  printf '{"\xff": 0}\n'
+  head -c 70000 /dev/zero | tr '\0' ' '
+  printf '%s\n' "$GOOD"
+  printf '%s\n' "$GOOD"
+} | timeout 60 "$BIN" batch >"$WORK/batch" 2>"$WORK/err"
+check "batch replies are valid UTF-8" iconv -f UTF-8 -t UTF-8 "$WORK/batch" -o /dev/null
+check "a key that is not text is named by its bytes" grep -qF '{"error": "unknown key \"\\xFF\""}' <(sed -n 1p "$WORK/batch")
+check "a line over 64 KB is refused" grep -qx '{"error": "the line is longer than 65536 bytes"}' <(sed -n 2p "$WORK/batch")
+check "the line after it is answered" grep -q '"ev_draw"' <(sed -n 3p "$WORK/batch")
+check "every line gets one reply" test "$(wc -l <"$WORK/batch")" -eq 3
+
+# --- files that are not what they seem: never waited on, swallowed or replaced ---
+mkfifo "$WORK/fifo"
+mkdir "$WORK/folder"
+ln -s /dev/zero "$WORK/zero-link"
+truncate -s 17M "$WORK/huge.dat"
+for row in "/dev/zero:not a regular file" "$WORK/fifo:not a regular file" \
+  "$WORK/zero-link:not a regular file" "$WORK/huge.dat:larger than 16 MB"; do
+  file=${row%%:*}
+  expect_bad "--settings $(basename "$file") is refused" "cannot read settings file '$file': ${row#*:}$" \
+    evaluate --settings "$file" --up 8 --hand 2,9
+done
+expect_bad "--settings on a folder keeps its message" "cannot read settings file '$WORK/folder'$" \
+  evaluate --settings "$WORK/folder" --up 8 --hand 2,9
+# Only things made here: a writer that regressed must not replace a device of the machine.
+ln -s "$WORK/fifo" "$WORK/fifo-link"
+for row in "$WORK/fifo:cannot replace $WORK/fifo: not a regular file" \
+  "$WORK/fifo-link:cannot replace $WORK/fifo-link: not a regular file" \
+  "$WORK/folder:cannot read $WORK/folder: Is a directory"; do
+  target=${row%%:*}
+  run tables --write "$target"
+  if [[ $STATUS -eq 1 && $(wc -l <"$WORK/err") -eq 1 && ! -s "$WORK/out" ]] &&
+    grep -qx "bjanalyze: ${row#*:}" "$WORK/err"; then
+    pass "--write $(basename "$target") is refused"
+  else
+    fail "--write $(basename "$target") is refused (status $STATUS, stderr: $(cat "$WORK/err"))"
+  fi
+done
+check "the FIFO is still a FIFO" test -p "$WORK/fifo"
+timeout 60 "$BIN" tables --write /dev/stdout 2>"$WORK/err" </dev/null | cat >"$WORK/out"
+check "--write /dev/stdout into a pipe is refused, not a deadlock" test "${PIPESTATUS[0]}" -eq 1
+check "--write /dev/stdout says why" grep -q '^bjanalyze: .*not a regular file$' "$WORK/err"
+ln -s "$WORK/later/BJprob.dat" "$WORK/dangling"
+mkdir "$WORK/later"
+run tables --write "$WORK/dangling"
+check "--write through a dangling link exits 0" test "$STATUS" -eq 0
+check "the dangling link stays a link" test -L "$WORK/dangling"
+check "its target is written" test "$(stat -c %s "$WORK/later/BJprob.dat" 2>/dev/null || echo 0)" -eq 3772
+check "no temporary file is left" test -z "$(ls -A "$WORK/later" | grep -v '^BJprob.dat$')"
 
 if [[ $FAILURES -ne 0 ]]; then
   echo "$FAILURES check(s) failed"

@@ -2,10 +2,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
+#include <limits>
 
 #include "TempDir.h"
 #include "files/FileWrite.h"
+#include "files/ProbTables.h"
+#include "files/SettingsRecord.h"
 
 namespace bj {
 namespace {
@@ -92,7 +96,7 @@ TEST(FileWrite, FailureIsReportedAndCreatesNothing) {
 // A name so long that no temporary name can be made beside it: the old file must survive.
 TEST(FileWrite, FailureLeavesTheOldFileIntact) {
   TempDir dir;
-  const std::string path = dir.File(std::string(250, 'b'));
+  const std::string path = dir.File(std::string(252, 'b'));  // ".NAME.tmp" is 257
   const std::vector<uint8_t> old = {5, 6, 7, 8};
   WriteBytes(path, old);
   ASSERT_EQ(ReadBytes(path), old);
@@ -128,6 +132,199 @@ TEST(FileRead, WholeFileOrNothing) {
   EXPECT_TRUE(FileReadable(path));
   EXPECT_EQ(ReadWholeFile(path), big);
   EXPECT_TRUE(ReadWholeFile(dir.path()).empty());
+}
+
+// Things at a data file's name that are not a file to read: each is refused at once (a FIFO
+// with no writer would block an ordinary open forever), never swallowed whole.
+struct Oddity {
+  const char* name;
+  void (*make)(const std::string& path);
+  const char* reason;
+};
+const Oddity kOddities[] = {
+    {"fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+     "not a regular file"},
+    {"link to /dev/zero",
+     [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); },
+     "not a regular file"},
+    {"folder", [](const std::string& p) { std::filesystem::create_directory(p); },
+     "not a regular file"},
+    {"record file over 16 MB",
+     [](const std::string& p) {
+       WriteBytes(p, {1});
+       std::filesystem::resize_file(p, kRecordReadLimit + 1);
+     },
+     "larger than 16 MB"},
+};
+
+TEST(FileRead, OnlyARegularFileOfBoundedSizeIsRead) {
+  for (const Oddity& odd : kOddities) {
+    TempDir dir;
+    const std::string path = dir.File("Bjinit.dat");
+    odd.make(path);
+    const FileReadResult r = ReadFileBounded(path, kRecordReadLimit);
+    EXPECT_FALSE(r.ok()) << odd.name;
+    EXPECT_FALSE(r.missing) << odd.name;
+    EXPECT_EQ(r.problem, odd.reason) << odd.name;
+    EXPECT_TRUE(r.bytes.empty()) << odd.name;
+    EXPECT_FALSE(FileReadable(path)) << odd.name;
+    std::string problem;
+    EXPECT_EQ(ReadSettings(path, &problem), SettingsRecord{}) << odd.name;
+    EXPECT_EQ(problem, odd.reason) << odd.name;
+  }
+  TempDir dir;
+  const FileReadResult missing = ReadFileBounded(dir.File("none"), kRecordReadLimit);
+  EXPECT_TRUE(missing.missing);
+  EXPECT_TRUE(missing.problem.empty()) << "a missing file is the first run, not a problem";
+  // A link to a regular file is read through.
+  WriteBytes(dir.File("real"), {1, 2, 3});
+  std::filesystem::create_symlink(dir.File("real"), dir.File("link"));
+  EXPECT_EQ(ReadFileBounded(dir.File("link"), 3).bytes, (std::vector<uint8_t>{1, 2, 3}));
+  EXPECT_EQ(ReadFileBounded(dir.File("link"), 2).problem, "larger than 0 MB");
+}
+
+// Only things made in the test's folder: a writer that regressed must not replace a device.
+TEST(FileWrite, RefusesATargetThatIsNotARegularFile) {
+  struct Row {
+    const char* name;
+    void (*make)(const std::string& path);
+    const char* reason;
+  };
+  const Row rows[] = {
+      {"fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+       "cannot replace"},
+      {"link to a fifo",
+       [](const std::string& p) {
+         ASSERT_EQ(::mkfifo((p + ".fifo").c_str(), 0600), 0);
+         std::filesystem::create_symlink(p + ".fifo", p);
+       },
+       "cannot replace"},
+      {"folder", [](const std::string& p) { std::filesystem::create_directory(p); },
+       "Is a directory"},
+  };
+  for (const Row& row : rows) {
+    TempDir dir;
+    const std::string path = dir.File("f.dat");
+    row.make(path);
+    const std::size_t entries = FolderEntries(dir.path()).size();
+    const FileWriteResult r = WriteFileStartAtomic(path, {1, 2, 3});
+    EXPECT_FALSE(r.ok) << row.name;
+    EXPECT_NE(r.error.find(row.reason), std::string::npos) << row.name << ": " << r.error;
+    EXPECT_EQ(r.error.find('\n'), std::string::npos) << "one line";
+    EXPECT_EQ(FolderEntries(dir.path()).size(), entries) << row.name << ": nothing is created";
+    EXPECT_FALSE(std::filesystem::is_regular_file(path)) << row.name;
+  }
+}
+
+TEST(FileWrite, TheTemporaryNameIsOnePerTargetAndAStaleOneIsReplaced) {
+  TempDir dir;
+  const std::string path = dir.File("Bjinit.dat");
+  EXPECT_EQ(TemporaryNameFor(path), dir.File(".Bjinit.dat.tmp"));
+  EXPECT_EQ(TemporaryNameFor("Bjinit.dat"), "./.Bjinit.dat.tmp");
+  WriteBytes(path, {9, 9, 9});
+  // Left by a writer killed before its rename; a link there must not be written through.
+  WriteBytes(dir.File("other"), {7});
+  std::filesystem::create_symlink(dir.File("other"), TemporaryNameFor(path));
+  ASSERT_TRUE(WriteFileStartAtomic(path, {1}).ok);
+  EXPECT_EQ(ReadBytes(path), (std::vector<uint8_t>{1, 9, 9}));
+  EXPECT_EQ(ReadBytes(dir.File("other")), (std::vector<uint8_t>{7}));
+  EXPECT_FALSE(Exists(TemporaryNameFor(path)));
+  WriteBytes(TemporaryNameFor(path), std::vector<uint8_t>(100000, 5));
+  ASSERT_TRUE(WriteFileStartAtomic(path, {2}).ok);
+  EXPECT_EQ(ReadBytes(path), (std::vector<uint8_t>{2, 9, 9}));
+  EXPECT_EQ(FolderEntries(dir.path()).size(), 2u) << "only the file and the unrelated one";
+}
+
+TEST(FileWrite, ADanglingLinkStaysALinkAndItsTargetIsWritten) {
+  struct Row {
+    const char* name;
+    std::string (*link)(const TempDir& dir);  // what the link holds
+  };
+  const Row rows[] = {
+      {"absolute", [](const TempDir& dir) { return dir.File("sub/real.dat"); }},
+      {"relative", [](const TempDir&) { return std::string("sub/real.dat"); }},
+  };
+  for (const Row& row : rows) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.File("sub"));
+    std::filesystem::create_symlink(row.link(dir), dir.File("link.dat"));
+    std::filesystem::create_symlink("link.dat", dir.File("chain.dat"));
+    ASSERT_TRUE(WriteFileStartAtomic(dir.File("chain.dat"), {4, 5}).ok) << row.name;
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.File("link.dat"))) << row.name;
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.File("chain.dat"))) << row.name;
+    EXPECT_EQ(ReadBytes(dir.File("sub/real.dat")), (std::vector<uint8_t>{4, 5})) << row.name;
+  }
+}
+
+TEST(FileWrite, KeepsTheOwnerOfTheOldFile) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only the super-user may give a file away";
+  TempDir dir;
+  const std::string path = dir.File("f.dat");
+  WriteBytes(path, {1});
+  ASSERT_EQ(::chown(path.c_str(), 4321, 8765), 0);
+  ASSERT_EQ(::chmod(path.c_str(), 0604), 0);
+  ASSERT_TRUE(WriteFileStartAtomic(path, {2}).ok);
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 4321u);
+  EXPECT_EQ(st.st_gid, 8765u);
+  EXPECT_EQ(st.st_mode & 0777, 0604u);
+}
+
+// A stored record whose rules no casino option sets or whose cells are not numbers is shown as
+// nothing stored, as a missing file is.
+TEST(ProbTablesFile, NonsenseIsNothingStored) {
+  ProbTables good;
+  Rules rules;
+  good.StoreRules(rules);
+  good.Tables.HardStrategy[3][12] = 0.25f;
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Row {
+    const char* name;
+    void (*spoil)(ProbTables& t, float nan, float inf);
+  };
+  const Row rows[] = {
+      {"decks -3", [](ProbTables& t, float, float) { t.NumDecks = -3; }},
+      {"decks 9", [](ProbTables& t, float, float) { t.NumDecks = 9; }},
+      {"peek Z", [](ProbTables& t, float, float) { t.PeekRule = 'Z'; }},
+      {"hit soft 17 x", [](ProbTables& t, float, float) { t.HitSoft17 = 'x'; }},
+      {"double any cards 0", [](ProbTables& t, float, float) { t.DoubleAnyCards = 0; }},
+      {"double any total ?", [](ProbTables& t, float, float) { t.DoubleAnyTotal = '?'; }},
+      {"double after split 1", [](ProbTables& t, float, float) { t.DoubleAfterSplit = 1; }},
+      {"split aces 3", [](ProbTables& t, float, float) { t.SplitAcesRule = 3; }},
+      {"double min total 8", [](ProbTables& t, float, float) { t.DoubleMinTotal = 8; }},
+      {"NaN hard cell", [](ProbTables& t, float n, float) { t.Tables.HardStrategy[1][5] = n; }},
+      {"infinite soft cell",
+       [](ProbTables& t, float, float i) { t.Tables.SoftStrategy[10][20] = i; }},
+      {"-inf double cell",
+       [](ProbTables& t, float, float i) { t.Tables.SoftDoubleStrategy[2][13] = -i; }},
+      {"NaN pair cell",
+       [](ProbTables& t, float n, float) { t.Tables.PairSplitStrategy[4][8] = n; }},
+  };
+  TempDir dir;
+  const std::string path = dir.File(kProbFileName);
+  std::string problem = "x";
+  EXPECT_EQ(ReadStoredProbTables(path, &problem), ProbTables{});
+  EXPECT_TRUE(problem.empty()) << "a missing file is not a problem";
+  ASSERT_TRUE(WriteProbTables(path, good).ok);
+  EXPECT_EQ(ReadStoredProbTables(path, &problem), good);
+  EXPECT_TRUE(problem.empty()) << problem;
+  ASSERT_TRUE(WriteProbTables(path, ProbTables{}).ok);
+  EXPECT_EQ(ReadStoredProbTables(path, &problem), ProbTables{});
+  EXPECT_TRUE(problem.empty()) << "all zeros is how nothing stored looks";
+  for (const Row& row : rows) {
+    ProbTables bad = good;
+    row.spoil(bad, nan, inf);
+    EXPECT_FALSE(ProbTablesUsable(bad)) << row.name;
+    ASSERT_TRUE(WriteProbTables(path, bad).ok);
+    EXPECT_EQ(ReadStoredProbTables(path, &problem), ProbTables{}) << row.name;
+    EXPECT_FALSE(problem.empty()) << row.name;
+  }
+  std::filesystem::remove(path);
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+  EXPECT_EQ(ReadStoredProbTables(path, &problem), ProbTables{});
+  EXPECT_EQ(problem, "not a regular file");
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // The help viewer, its text and the "&Help" menus of the screens.
+#include <sys/stat.h>
+
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QDir>
@@ -8,6 +10,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -90,6 +93,8 @@ class HelpTest : public QObject {
   void builtInWelcomeEndsAtTheEndOfASentence();
   void workingFolderFileOrBuiltInCopy_data();
   void workingFolderFileOrBuiltInCopy();
+  void unusableWorkingFileGivesTheBuiltInCopy_data();
+  void unusableWorkingFileGivesTheBuiltInCopy();
 
   void menusListTheirTopics_data();
   void menusListTheirTopics();
@@ -186,6 +191,36 @@ void HelpTest::workingFolderFileOrBuiltInCopy() {
   QCOMPARE(ReadHelpFile(), whole);
   // The viewer shows every character but the file's last.
   QCOMPARE(ReadHelpText(), whole.left(whole.size() - 1));
+}
+
+// Not a help text to read: never waited on (a FIFO without a writer), never swallowed whole.
+void HelpTest::unusableWorkingFileGivesTheBuiltInCopy_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<bool>("fromWorkingFile");
+  QTest::newRow("fifo") << "fifo" << false;
+  QTest::newRow("link to /dev/zero") << "zero" << false;
+  QTest::newRow("folder") << "folder" << false;
+  QTest::newRow("one byte over 1 MB") << "big" << false;
+  QTest::newRow("exactly 1 MB is read") << "limit" << true;
+}
+
+void HelpTest::unusableWorkingFileGivesTheBuiltInCopy() {
+  QFETCH(QString, kind);
+  QFETCH(bool, fromWorkingFile);
+  const QString name = QString::fromLatin1(kHelpFileName);
+  const QByteArray limit = Filler(1 << 20);
+  if (kind == "fifo") QCOMPARE(::mkfifo(kHelpFileName, 0600), 0);
+  if (kind == "zero") QVERIFY(QFile::link(QStringLiteral("/dev/zero"), name));
+  if (kind == "folder") QVERIFY(QDir().mkdir(name));
+  if (kind == "big") WriteWorkingHelpFile(limit + 'x');
+  if (kind == "limit") WriteWorkingHelpFile(limit);
+  if (!fromWorkingFile) {
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^BJhelp.txt: .* the built-in help"));
+  }
+  const QString read = ReadHelpFile();
+  if (kind == "folder") QDir().rmdir(name);
+  QCOMPARE(read, fromWorkingFile ? QString::fromLatin1(limit) : BuiltInHelpFile());
+  QFile::remove(name);
 }
 
 void HelpTest::menusListTheirTopics_data() {

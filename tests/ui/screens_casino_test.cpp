@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStyleOptionButton>
 #include <QtTest>
@@ -40,6 +41,7 @@ void ClickOption(QRadioButton* option) {
 
 QByteArray ProbFileWith(float hardAce12) {
   ProbTables tables;
+  tables.StoreRules(Rules{});  // a record as the program stores it, rules and all
   tables.Tables.HardStrategy[1][12] = hardAce12;
   tables.NumDecks = 6;
   const std::vector<uint8_t> bytes = EncodeProbTables(tables);
@@ -583,6 +585,25 @@ void CasinoTest::playReadsTheStoredTablesEveryTime() {
   QTest::mouseClick(play, Qt::LeftButton);
   QCOMPARE(table.count(), 3);
   QVERIFY(app_->probTables == ProbTables{});
+
+  // Rules no option sets, or a cell that is not a number: nothing stored, as with no file.
+  const QByteArray good = ProbFileWith(0.25f);
+  QByteArray decks = good;
+  decks[3760] = char(0xFD);  // -3 decks
+  decks[3761] = char(0xFF);
+  QByteArray peek = good;
+  peek[3766] = 'Z';
+  QByteArray nan = good;
+  for (int i = 0; i < 4; ++i) nan[i] = char(i < 2 ? 0 : (i == 2 ? 0xC0 : 0x7F));  // NaN
+  for (const QByteArray& bad : {decks, peek, nan}) {
+    folder_->Write(QStringLiteral("BJprob.dat"), good);
+    QTest::mouseClick(play, Qt::LeftButton);
+    QVERIFY(app_->probTables != ProbTables{});
+    folder_->Write(QStringLiteral("BJprob.dat"), bad);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^BJprob.dat: .*no tables are stored"));
+    QTest::mouseClick(play, Qt::LeftButton);
+    QVERIFY(app_->probTables == ProbTables{});
+  }
 }
 
 void CasinoTest::exitQuestion_data() {

@@ -64,6 +64,7 @@ bool Do(const QString& step) {
 
 QByteArray ProbFileWith(float value) {
   ProbTables tables;
+  tables.StoreRules(Rules{});  // a record as the program stores it, rules and all
   tables.Tables.PairSplitStrategy[10][8] = value;
   const std::vector<uint8_t> bytes = EncodeProbTables(tables);
   return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<int>(bytes.size()));
