@@ -81,7 +81,7 @@ Composition FullShoeLess(int decks, std::initializer_list<int> ranks) {
 }
 
 HandValue ValueHand(Engine& engine, const Rules& rules, const Composition& unseen,
-                    const HandInputs& hand, bool mayDouble) {
+                    const HandInputs& hand, bool mayDouble, const DealerOutcome* dealer) {
   engine.SetRules(rules);
   engine.SetComposition(unseen);
   engine.UpCard = hand.UpCard;
@@ -93,7 +93,8 @@ HandValue ValueHand(Engine& engine, const Rules& rules, const Composition& unsee
 
   HandValue v;
   // A hand the engine cannot value leaves its outputs cleared; they are read all the same.
-  if (!engine.EvaluateHand()) v.why = HandUnvalued(unseen, hand);
+  const bool valued = dealer ? engine.EvaluateHand(*dealer) : engine.EvaluateHand();
+  if (!valued) v.why = HandUnvalued(unseen, hand);
   v.DealerProb = engine.DealerProb;
   v.DealerBust = engine.DealerBust;
   v.Draw = engine.EvDraw;

@@ -42,9 +42,10 @@ struct HandValue {
 // Loads the rules, the composition and the hand into `engine`, runs EvaluateHand and reads
 // its outputs; the engine keeps them. `mayDouble` says whether the caller's rules and the
 // position let the player double; splitting is allowed on the first two cards of a pair.
-// A hand that cannot be valued gives the engine's cleared outputs and the reason.
+// A hand that cannot be valued gives the engine's cleared outputs and the reason. `dealer`,
+// when given, holds the dealer's outcomes for this composition from DealerOutcomesBatch.
 HandValue ValueHand(Engine& engine, const Rules& rules, const Composition& unseen,
-                    const HandInputs& hand, bool mayDouble);
+                    const HandInputs& hand, bool mayDouble, const DealerOutcome* dealer = nullptr);
 
 // A full shoe of `decks` decks less the listed ranks (1..10), taken in order. A card of a rank
 // none of which is left (or not a rank at all) is skipped; `missing`, when given, gets the

@@ -1,7 +1,10 @@
-// The player's edge, enumerated deal by deal through the front door.
+// The player's edge, enumerated deal by deal through the front door, the dealer's outcomes of
+// each up-card's deals computed in one batched walk.
 #include "engine/PlayerEdge.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "engine/HandValue.h"
 #include "rules/MayDouble.h"
@@ -43,6 +46,37 @@ PlayerEdge ComputePlayerEdge(Engine& engine, const Rules& rules) {
   Composition shoe;
   shoe.SetFullShoe(rules.NumDecks);
   const double n = shoe.CardsLeft;
+
+  // Every deal's unseen cards, and the dealer's outcomes for all of an up-card's deals from one
+  // batched walk; the deals are then summed in the order (first, second, up-card).
+  struct Deal {
+    int a = 0;
+    int b = 0;
+    Composition unseen;
+    DealerOutcome dealer;
+  };
+  std::array<std::vector<Deal>, 11> deals;
+  for (int up = 1; up <= 10; ++up) {
+    std::vector<Deal>& list = deals[static_cast<std::size_t>(up)];
+    for (int a = 1; a <= 10; ++a) {
+      for (int b = a; b <= 10; ++b) {
+        if (a == 1 && b == 10) continue;  // a natural needs no dealer outcomes
+        list.push_back({a, b, FullShoeLess(rules.NumDecks, {a, b, up}), {}});
+      }
+    }
+    std::vector<Composition> unseen(list.size());
+    std::vector<DealerOutcome> dealer(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) unseen[i] = list[i].unseen;
+    DealerOutcomesBatch(up, rules.HitSoft17, unseen, dealer);
+    for (std::size_t i = 0; i < list.size(); ++i) list[i].dealer = dealer[i];
+  }
+  auto find = [&deals](int up, int a, int b) -> const Deal& {
+    for (const Deal& d : deals[static_cast<std::size_t>(up)]) {
+      if (d.a == a && d.b == b) return d;
+    }
+    return deals[static_cast<std::size_t>(up)].front();
+  };
+
   for (int a = 1; a <= 10; ++a) {
     for (int b = a; b <= 10; ++b) {
       const double na = shoe.RankCount[a];
@@ -72,8 +106,8 @@ PlayerEdge ComputePlayerEdge(Engine& engine, const Rules& rules) {
           hand.SoftAces = static_cast<int16_t>((a == 1) + (b == 1));
           // The table tests the doubling rule on its total with an ace counted 11.
           const int tableTotal = hand.SoftAces > 0 ? a + b + 10 : a + b;
-          const HandValue v =
-              ValueHand(engine, rules, unseen, hand, MayDoubleOnTwo(rules, tableTotal));
+          const HandValue v = ValueHand(engine, rules, unseen, hand,
+                                        MayDoubleOnTwo(rules, tableTotal), &find(up, a, b).dealer);
           value = DealValue(BestValue(v), p, DealerPeeks(rules, up), rules.LateSurrender);
         }
         out.UpCardProb[up] += weight;
