@@ -1,0 +1,56 @@
+#pragma once
+// A decision of the player valued for the position as it stood, and a finished round as the
+// history keeps it. The round fills these; the table shows the notes and the history stores
+// them.
+#include <cstdint>
+#include <vector>
+
+#include "engine/Format.h"
+#include "rules/Rules.h"
+
+namespace bj {
+
+// Below this the values shown (three decimals) tie: a play this close to the best is right.
+constexpr float kGradeTolerance = 0.0005f;
+
+enum class Play : uint8_t { Draw, Stand, Double, Split, Surrender, Insurance, NoInsurance };
+
+// The kind of position, for the statistics' breakdown.
+enum class PositionKind : uint8_t { Hard, Soft, Pair, Insurance };
+
+struct Decision {
+  int upCard = 0;          // the dealer's up-card, rank 1..10
+  std::vector<int> cards;  // ranks (1..10) of the hand's cards when the decision was taken
+  int total = 0;           // the hand's total, an ace counted 11 where it fits
+  PositionKind kind = PositionKind::Hard;
+  Play chosen = Play::Stand;
+  float chosenValue = 0;
+  Play best = Play::Stand;
+  float bestValue = 0;
+  Money stake = 0;      // the bet the values are per unit of (the hand's bet before the play)
+  bool valued = false;  // false when the position could not be valued: then it is not graded
+
+  float Cost() const { return bestValue - chosenValue; }
+  bool Mistake() const { return valued && Cost() > kGradeTolerance; }
+};
+
+// A hand's result against the dealer.
+enum class HandResult : uint8_t { Won, Lost, Pushed, Surrendered };
+
+struct RoundSummary {
+  int64_t endedAt = 0;  // seconds since 1970 (UTC) when the round ended (set by the caller)
+  Rules rules;
+  std::vector<int> dealerCards;         // ranks, the hole card first
+  std::vector<std::vector<int>> hands;  // the player's hands (one, or two after a split), ranks
+  std::vector<HandResult> results;      // one per hand
+  std::vector<Decision> decisions;      // in the order taken, insurance first
+  Money bet = 0;                        // the original bet
+  Money won = 0;                        // the round's money result (+ won, - lost)
+  bool blackjack = false;               // the player's natural
+  int doubles = 0;
+  bool split = false;
+  bool surrendered = false;
+  bool insuranceTaken = false;
+};
+
+}  // namespace bj
