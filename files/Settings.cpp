@@ -13,7 +13,10 @@ int16_t SlowerAnimSteps(int16_t steps) {
 }
 
 FileWriteResult Settings::Load() {
-  record_ = ReadSettings(path_, &readProblem_);
+  const FileReadResult read = ReadFileBounded(path_, kRecordReadLimit);
+  readProblem_ = read.problem;
+  record_ = DecodeSettings(read.bytes.data(), read.bytes.size());
+  prefs_ = DecodePreferences(read.bytes.data(), read.bytes.size());
   rules_.AnimSteps = record_.AnimSteps;
   // Every group is applied, even after a failed write, so the rules are whole.
   FileWriteResult first;
@@ -40,6 +43,11 @@ FileWriteResult Settings::Apply(int group, int index, bool* written) {
 FileWriteResult Settings::Faster() { return SetAnimSteps(FasterAnimSteps(record_.AnimSteps)); }
 
 FileWriteResult Settings::Slower() { return SetAnimSteps(SlowerAnimSteps(record_.AnimSteps)); }
+
+FileWriteResult Settings::SetPreferences(const Preferences& prefs) {
+  prefs_ = prefs;
+  return WriteSettingsAndPreferences(path_, record_, prefs_);
+}
 
 FileWriteResult Settings::SetAnimSteps(int16_t steps) {
   record_.AnimSteps = steps;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "files/FileWrite.h"
+#include "files/Preferences.h"
 #include "files/SettingsRecord.h"
 #include "rules/Rules.h"
 
@@ -26,10 +27,13 @@ class Settings {
   FileWriteResult Apply(int group, int index, bool* written = nullptr);
   FileWriteResult Faster();
   FileWriteResult Slower();
+  // Stores the trainer's preferences after the record (read by Load).
+  FileWriteResult SetPreferences(const Preferences& prefs);
 
   Rules& rules() { return rules_; }
   const Rules& rules() const { return rules_; }
   const SettingsRecord& record() const { return record_; }
+  const Preferences& preferences() const { return prefs_; }
   const std::string& path() const { return path_; }
   // Why the last Load could not read the file although it is there; empty when it could.
   const std::string& readProblem() const { return readProblem_; }
@@ -41,6 +45,7 @@ class Settings {
   std::string readProblem_;
   Rules rules_;
   SettingsRecord record_;
+  Preferences prefs_;
 };
 
 }  // namespace bj

@@ -313,5 +313,29 @@ TEST_F(SettingsFile, ApplyRejectsAnOptionThatDoesNotExist) {
   EXPECT_FALSE(Exists(Path()));
 }
 
+TEST_F(SettingsFile, PreferencesFollowTheRecordAndSurviveItsWrites) {
+  Settings first(Path());
+  first.Load();
+  EXPECT_EQ(first.preferences(), Preferences{}) << "a file without them gives the defaults";
+  ASSERT_TRUE(first.SetPreferences({.mistakeNotes = false, .countsHidden = true}).ok);
+  EXPECT_EQ(ReadBytes(Path()).size(), kPreferencesOffset + kPreferencesSize);
+  // A later write of the record (an option, the speed) keeps them.
+  ASSERT_TRUE(first.Apply(kGroupDecks, 3).ok);
+  ASSERT_TRUE(first.Slower().ok);
+
+  Settings again(Path());
+  again.Load();
+  EXPECT_EQ(again.preferences(), (Preferences{.mistakeNotes = false, .countsHidden = true}));
+  EXPECT_EQ(again.record(), first.record());
+
+  // Bytes after the record that are not ours are no preferences.
+  std::vector<uint8_t> bytes = Encoded(SampleRecord());
+  bytes.resize(kSettingsRecordSize + kPreferencesSize, 0xFF);
+  WriteBytes(Path(), bytes);
+  Settings foreign(Path());
+  foreign.Load();
+  EXPECT_EQ(foreign.preferences(), Preferences{});
+}
+
 }  // namespace
 }  // namespace bj

@@ -1,0 +1,32 @@
+#pragma once
+// The trainer's preferences, kept in "Bjinit.dat" after the 40 bytes of the settings record.
+// A write of the record replaces only its 40 bytes, so the preferences survive it; a file
+// without them (every file written before they existed) gives the defaults.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "files/FileWrite.h"
+#include "files/SettingsRecord.h"
+
+namespace bj {
+
+struct Preferences {
+  bool mistakeNotes = true;   // the table notes a play that was not the best
+  bool countsHidden = false;  // count practice: the counts and the gauge are hidden
+  bool operator==(const Preferences&) const = default;
+};
+
+constexpr std::size_t kPreferencesOffset = kSettingsRecordSize;
+constexpr std::size_t kPreferencesSize = 8;  // "BJpf", version, flags, two spare bytes
+
+std::array<uint8_t, kPreferencesSize> EncodePreferences(const Preferences& prefs);
+// The whole file's bytes in; the defaults when the block is missing, short or not ours.
+Preferences DecodePreferences(const uint8_t* file, std::size_t size);
+
+// Writes the record and the preferences after it, atomically, keeping anything beyond them.
+FileWriteResult WriteSettingsAndPreferences(const std::string& path, const SettingsRecord& record,
+                                            const Preferences& prefs);
+
+}  // namespace bj
