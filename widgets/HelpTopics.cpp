@@ -5,6 +5,8 @@
 #include <QMenuBar>
 #include <array>
 
+#include "widgets/HelpText.h"
+
 namespace bj {
 
 namespace {
@@ -41,6 +43,19 @@ constexpr std::array kWhatIfTopics{
 
 }  // namespace
 
+int TopicOffset(const HelpTopic& topic, const QString& text) {
+  if (topic.heading == nullptr) return topic.offset;
+  const QString heading = QString::fromLatin1(topic.heading);
+  // A heading stands on a line of its own.
+  for (qsizetype at = text.indexOf(heading); at >= 0; at = text.indexOf(heading, at + 1)) {
+    const bool starts = at == 0 || text[at - 1] == QLatin1Char('\n');
+    const qsizetype end = at + heading.size();
+    const bool ends = end == text.size() || text[end] == QLatin1Char('\n');
+    if (starts && ends) return static_cast<int>(at);
+  }
+  return topic.offset;
+}
+
 std::span<const HelpTopic> HelpTopicsOf(HelpMenuOf screen) {
   switch (screen) {
     case HelpMenuOf::Casino:
@@ -62,8 +77,9 @@ QMenu* AddHelpMenu(QMenuBar* bar, HelpMenuOf screen, HelpMenuCallbacks callbacks
     QAction* item = menu->addAction(QString::fromLatin1(topic.caption));
     item->setObjectName(QStringLiteral("mnuHelpTopic_%1").arg(index++));
     if (callbacks.topicChosen) {
-      QObject::connect(item, &QAction::triggered, menu,
-                       [chosen = callbacks.topicChosen, offset = topic.offset] { chosen(offset); });
+      QObject::connect(item, &QAction::triggered, menu, [chosen = callbacks.topicChosen, topic] {
+        chosen(topic.heading == nullptr ? topic.offset : TopicOffset(topic, ReadHelpText()));
+      });
     }
   }
   return menu;

@@ -1,6 +1,7 @@
 #pragma once
 // The help topics of the three screens that carry a "&Help" menu, and the menu itself.
 // A topic is a caption and a character offset into the help text.
+#include <QString>
 #include <functional>
 #include <span>
 
@@ -12,7 +13,14 @@ namespace bj {
 struct HelpTopic {
   const char* caption;
   int offset;
+  // When set, the topic starts where this heading line stands in the help text read at the
+  // time it is chosen (`offset` if the text lacks it): topics added at the end of the text
+  // keep their place whatever is added before them.
+  const char* heading = nullptr;
 };
+
+// Where `topic` starts in `text`.
+int TopicOffset(const HelpTopic& topic, const QString& text);
 
 enum class HelpMenuOf { Casino, Table, WhatIf };
 

@@ -99,6 +99,7 @@ class HelpTest : public QObject {
   void menusListTheirTopics_data();
   void menusListTheirTopics();
   void menuCallsBackOnOpenAndOnTopic();
+  void topicByHeadingFindsItsLine();
 
   void windowIsBuiltAsDesigned();
   void shortScreenPutsTheWindowAtTheTop_data();
@@ -541,6 +542,19 @@ void HelpTest::viewerShowsATopicBeforeAnyMenuWasOpened() {
   QVERIFY(viewer.Window());
   QVERIFY(viewer.Window()->isVisible());
   QCOMPARE(viewer.Window()->txtHelp()->textCursor().position(), 9300);
+}
+
+}  // namespace bj
+
+namespace bj {
+
+void HelpTest::topicByHeadingFindsItsLine() {
+  const QString text = QStringLiteral("A\nNOTES ON X\nNOTES\nb NOTES\nNOTES");
+  // Only a whole line counts: not the start of a longer line, nor the end of one.
+  QCOMPARE(TopicOffset(HelpTopic{"t", 3, "NOTES"}, text), 13);
+  QCOMPARE(TopicOffset(HelpTopic{"t", 3, "NOTES ON X"}, text), 2);
+  QCOMPARE(TopicOffset(HelpTopic{"t", 3, "MISSING"}, text), 3);
+  QCOMPARE(TopicOffset(HelpTopic{"t", 7}, text), 7);
 }
 
 }  // namespace bj
