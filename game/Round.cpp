@@ -133,6 +133,10 @@ const RoundRecord& Round::Bet(int chipValue) {
   if (!live_.chips || phase_ != Phase::Betting) return record_;
   st_.Stake[1] = st_.Stake[2] = chipValue * kMoneyUnit;
   st_.WonAtStart = st_.TotalWon;
+  summary_ = RoundSummary{};
+  summary_.rules = rules_;
+  summary_.rules.LateSurrender = surrenderOffered_;
+  summary_.bet = st_.Stake[1];
   Add(StepKind::RoundCardsHidden);
   Add(StepKind::HideAdvice);
   Add(StepKind::DirectHidden);
@@ -635,6 +639,7 @@ void Round::EndOfRound() {
   live.stand = live.draw = live.doubleDown = live.split = live.surrender = false;
   SetLive(live);
   lastResult_ = st_.TotalWon - st_.WonAtStart;
+  summary_.won = lastResult_;
   Add(StepKind::RoundEnded).money = lastResult_;
   // The chips and Shuffle wake only after the reshuffle check, so no round can start while the
   // shoe is being shuffled.

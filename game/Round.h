@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/Format.h"
+#include "game/Decision.h"
 #include "game/Hand.h"
 #include "game/RoundRecord.h"
 #include "rules/Rules.h"
@@ -87,6 +88,9 @@ class Round {
   const ShoeState& shoe() const { return shoe_; }
   // The money result of the last round that ended.
   Money LastResult() const { return lastResult_; }
+  // The round in play, or the last one once its record holds RoundEnded: its cards, results,
+  // decisions and money. `endedAt` is left to the caller.
+  const RoundSummary& LastSummary() const { return summary_; }
 
  private:
   const RoundRecord& Begin();
@@ -125,6 +129,7 @@ class Round {
   RoundState st_;
   RoundRecord record_;
   Money lastResult_ = 0;
+  RoundSummary summary_;
   // Where the deal stands while the insurance question is open.
   int dealtBeforeUp_ = 0;
   bool surrenderBeforeQuestion_ = false;

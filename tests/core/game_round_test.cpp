@@ -624,6 +624,8 @@ TEST(RoundPlay, SettlesEachRoundByTheRules) {
 
     const Money won = Cents(c.wonCents);
     EXPECT_EQ(t.round.LastResult(), won);
+    EXPECT_EQ(t.round.LastSummary().won, won);
+    EXPECT_EQ(t.round.LastSummary().bet, Money{t.stake} * kMoneyUnit);
     EXPECT_EQ(t.round.state().TotalWon, won);
     ASSERT_EQ(CountKind(record, StepKind::RoundEnded), 1);
     EXPECT_EQ(record[static_cast<std::size_t>(FirstOf(record, StepKind::RoundEnded))].money, won);
