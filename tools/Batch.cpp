@@ -11,6 +11,7 @@
 #include "tools/CliError.h"
 #include "tools/Commands.h"
 #include "tools/EngineChecks.h"
+#include "tools/HandCheck.h"
 #include "tools/Json.h"
 
 namespace bj::cli {
@@ -123,6 +124,9 @@ Request ReadRequest(const JsonValue& req) {
   hand.FirstCard = static_cast<int16_t>(RequiredInt(req, "first_card", 1, 10));
   hand.SecondCard = static_cast<int16_t>(RequiredInt(req, "second_card", 1, 10));
   hand.HitCard = static_cast<int16_t>(RequiredInt(req, "hit_card", 0, 10));
+  if (const std::string problem = HandInputsProblem(hand); !problem.empty()) {
+    throw CliError(problem);
+  }
   return out;
 }
 
