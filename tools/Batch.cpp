@@ -187,6 +187,14 @@ bool Blank(const std::string& line) {
 
 }  // namespace
 
+std::string BatchReply(const std::string& line, Engine& engine) {
+  try {
+    return Answer(line, engine);
+  } catch (const CliError& e) {
+    return "{\"error\": " + JsonQuote(e.what()) + "}";
+  }
+}
+
 int RunBatch(const std::vector<std::string>& argv, std::istream& in, std::ostream& out) {
   if (!argv.empty()) throw CliError("batch takes no options; it reads requests from stdin");
   auto engine = std::make_unique<Engine>();
@@ -198,7 +206,7 @@ int RunBatch(const std::vector<std::string>& argv, std::istream& in, std::ostrea
       if (tooLong) {
         throw CliError("the line is longer than " + std::to_string(kMaxLineLength) + " bytes");
       }
-      out << Answer(line, *engine) << "\n";
+      out << BatchReply(line, *engine) << "\n";
     } catch (const CliError& e) {
       out << "{\"error\": " << JsonQuote(e.what()) << "}\n";
     }
