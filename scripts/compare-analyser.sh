@@ -80,7 +80,7 @@ for rules in "${rule_sets[@]}"; do
 done
 
 batch='{"rank_count": [4,4,4,4,4,4,4,4,4,16], "cards_left": 52, "up_card": 6, "player_total": 16, "soft_aces": 0, "first_card": 8, "second_card": 8, "hit_card": 0}
-{"rules": {"hit_soft_17": "Y", "double_any_cards": "Y"}, "rank_count": [0,1,2,0,3,1,0,0,2,5], "cards_left": 14, "up_card": 10, "player_total": 13, "soft_aces": 1, "first_card": 1, "second_card": 2, "hit_card": 0}
+{"rules": {"hit_soft_17": "Y", "double_any_cards": "Y"}, "rank_count": [0,1,2,0,3,1,0,0,2,5], "cards_left": 14, "up_card": 10, "player_total": 13, "soft_aces": 1, "first_card": 1, "second_card": 2, "hit_card": 10}
 {"rank_count": [1,0,0,0,0,0,0,0,0,4], "cards_left": 5, "up_card": 1, "player_total": 12, "soft_aces": 0, "first_card": 6, "second_card": 6, "hit_card": 0}
 {"rules": {"split_aces": 2}, "rank_count": [30,32,32,32,32,32,32,32,32,128], "cards_left": 414, "up_card": 1, "player_total": 2, "soft_aces": 2, "first_card": 1, "second_card": 1, "hit_card": 0}'
 a=$("$old" batch <<<"$batch" 2>&1) || true

@@ -25,9 +25,10 @@ declare -A allowed=(
   [tools]="tools $core"
   [bench]="bench $core"
   [tests/core]="tools $core"
+  [fuzz]="fuzz tools $core"
 )
 # Code that links no Qt.
-qt_free="$core tools bench tests/core"
+qt_free="$core tools bench tests/core fuzz"
 
 status=0
 in_list() {

@@ -11,6 +11,7 @@
 #include "tools/CliError.h"
 #include "tools/Commands.h"
 #include "tools/EngineChecks.h"
+#include "tools/HandCheck.h"
 #include "tools/Json.h"
 
 namespace bj::cli {
@@ -123,6 +124,9 @@ Request ReadRequest(const JsonValue& req) {
   hand.FirstCard = static_cast<int16_t>(RequiredInt(req, "first_card", 1, 10));
   hand.SecondCard = static_cast<int16_t>(RequiredInt(req, "second_card", 1, 10));
   hand.HitCard = static_cast<int16_t>(RequiredInt(req, "hit_card", 0, 10));
+  if (const std::string problem = HandInputsProblem(hand); !problem.empty()) {
+    throw CliError(problem);
+  }
   return out;
 }
 
@@ -183,6 +187,14 @@ bool Blank(const std::string& line) {
 
 }  // namespace
 
+std::string BatchReply(const std::string& line, Engine& engine) {
+  try {
+    return Answer(line, engine);
+  } catch (const CliError& e) {
+    return "{\"error\": " + JsonQuote(e.what()) + "}";
+  }
+}
+
 int RunBatch(const std::vector<std::string>& argv, std::istream& in, std::ostream& out) {
   if (!argv.empty()) throw CliError("batch takes no options; it reads requests from stdin");
   auto engine = std::make_unique<Engine>();
@@ -194,7 +206,7 @@ int RunBatch(const std::vector<std::string>& argv, std::istream& in, std::ostrea
       if (tooLong) {
         throw CliError("the line is longer than " + std::to_string(kMaxLineLength) + " bytes");
       }
-      out << Answer(line, *engine) << "\n";
+      out << BatchReply(line, *engine) << "\n";
     } catch (const CliError& e) {
       out << "{\"error\": " << JsonQuote(e.what()) << "}\n";
     }

@@ -4,11 +4,18 @@
 #include <string>
 #include <vector>
 
+namespace bj {
+class Engine;
+}
+
 namespace bj::cli {
 
 int RunEvaluate(const std::vector<std::string>& args, std::ostream& out);
 int RunTables(const std::vector<std::string>& args, std::ostream& out);
 int RunBatch(const std::vector<std::string>& args, std::istream& in, std::ostream& out);
+// The answer to one batch request line (without its line break): the values, or
+// {"error": "..."}. `engine` is only working space.
+std::string BatchReply(const std::string& line, Engine& engine);
 int RunEdge(const std::vector<std::string>& args, std::ostream& out);
 int RunSimulate(const std::vector<std::string>& args, std::ostream& out);
 

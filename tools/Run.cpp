@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "tools/CliError.h"
+#include "tools/CliText.h"
 #include "tools/Commands.h"
 
 namespace bj::cli {
@@ -80,11 +81,9 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   const std::vector<std::string> rest(args.begin() + 1, args.end());
   try {
     const bool roundCommand = args.front() == "edge" || args.front() == "simulate";
-    for (const std::string& a : args) {
-      if (a == "--help" || a == "-h") {
-        out << (roundCommand ? kRoundUsage : kUsage);
-        return kExitOk;
-      }
+    if (HelpAsked(args)) {
+      out << (roundCommand ? kRoundUsage : kUsage);
+      return kExitOk;
     }
     const std::string& command = args.front();
     if (command == "evaluate") return RunEvaluate(rest, out);
@@ -95,11 +94,11 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
     throw CliError("unknown command '" + command + "' (try --help)");
   } catch (const CliError& e) {
     out.flush();
-    err << "bjanalyze: " << e.what() << "\n";
+    err << "bjanalyze: " << Printable(e.what()) << "\n";
     return e.code;
   } catch (const std::exception& e) {
     out.flush();
-    err << "bjanalyze: " << e.what() << "\n";
+    err << "bjanalyze: " << Printable(e.what()) << "\n";
     return kExitFailed;
   }
 }

@@ -1,10 +1,13 @@
-// The analyser's text readers: cards as typed and the JSON of batch requests.
+// The analyser's text readers: cards as typed, the JSON of batch requests and the hand they
+// describe, the command line's help and the text of its messages.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <string>
 
 #include "tools/CardText.h"
+#include "tools/CliText.h"
+#include "tools/HandCheck.h"
 #include "tools/Json.h"
 
 namespace bj::cli {
@@ -178,6 +181,120 @@ TEST(JsonWriter, QuotesAndNumbers) {
   for (const float f : {0.1f, 1.0f / 3.0f, -0.513560593f, 1e-7f, 123456.789f}) {
     EXPECT_EQ(std::stof(JsonNumber(f)), f);
   }
+}
+
+// A batch request's hand must be one the table could hold: the first two cards alone, the
+// first two and more, or one card of a split pair and more, the hit card last.
+TEST(HandCheck, InputsMustDescribeAHand) {
+  const struct {
+    int total, soft, first, second, hit;
+    const char* problem;  // nullptr: a real hand
+  } rows[] = {
+      {11, 0, 2, 9, 0, nullptr},
+      {2, 2, 1, 1, 0, nullptr},    // A,A
+      {13, 1, 1, 2, 10, nullptr},  // A,2,T
+      {12, 1, 2, 9, 1, nullptr},   // 2,9,A
+      {21, 3, 1, 1, 9, nullptr},   // A,A,A,9 or A,A after a split, A,9
+      {6, 1, 1, 1, 5, nullptr},    // split aces: A,5
+      {11, 0, 8, 8, 3, nullptr},   // split eights: 8,3
+      {21, 0, 2, 3, 4, nullptr},   // 2,3 and cards of 12 between, 4
+      {2, 0, 1, 1, 0,
+       "\"soft_aces\" must be the number of aces among the first two cards (2), not 0"},
+      {2, 0, 10, 10, 0,
+       "\"player_total\" must be \"first_card\" + \"second_card\" (20) when \"hit_card\" is 0, not "
+       "2"},
+      {13, 1, 1, 2, 0,
+       "\"player_total\" must be \"first_card\" + \"second_card\" (3) when \"hit_card\" is 0, not "
+       "13"},
+      {3, 1, 1, 2, 0, nullptr},
+      {3, 0, 1, 2, 0,
+       "\"soft_aces\" must be the number of aces among the first two cards (1), not 0"},
+      {13, 0, 1, 2, 10,
+       "no hand with \"first_card\" 1, \"second_card\" 2 and \"hit_card\" 10 has \"player_total\" "
+       "13 and \"soft_aces\" 0"},
+      {16, 1, 2, 9, 4, nullptr},  // 2,9,A,4
+      {16, 0, 2, 9, 4,
+       "no hand with \"first_card\" 2, \"second_card\" 9 and \"hit_card\" 4 has \"player_total\" "
+       "16 and \"soft_aces\" 0"},  // one card of 1 between
+      {10, 0, 5, 5, 6,
+       "no hand with \"first_card\" 5, \"second_card\" 5 and \"hit_card\" 6 has \"player_total\" "
+       "10 and \"soft_aces\" 0"},
+      {4, 3, 1, 1, 0,
+       "\"player_total\" must be \"first_card\" + \"second_card\" (2) when \"hit_card\" is 0, not "
+       "4"},
+      {5, 3, 1, 1, 1, nullptr},  // A,A,2,A
+      {4, 1, 1, 1, 1,
+       "no hand with \"first_card\" 1, \"second_card\" 1 and \"hit_card\" 1 has \"player_total\" 4 "
+       "and \"soft_aces\" 1"},
+  };
+  for (const auto& row : rows) {
+    const HandInputs hand{8,
+                          static_cast<int16_t>(row.total),
+                          static_cast<int16_t>(row.soft),
+                          static_cast<int16_t>(row.first),
+                          static_cast<int16_t>(row.second),
+                          static_cast<int16_t>(row.hit)};
+    EXPECT_EQ(HandInputsProblem(hand), row.problem ? row.problem : "")
+        << row.total << " " << row.soft << " " << row.first << "," << row.second << "," << row.hit;
+  }
+}
+
+// "-h" and "--help" ask for help where an option may stand, never as an option's value.
+TEST(CliText, HelpOnlyWhereAnOptionIsExpected) {
+  using Args = std::vector<std::string>;
+  const struct {
+    Args args;
+    bool help;
+  } rows[] = {
+      {{"-h"}, true},
+      {{"--help"}, true},
+      {{"evaluate", "--up", "8", "--hand", "2,9", "-h"}, true},
+      {{"evaluate", "--json", "--help"}, true},
+      {{"frobnicate", "-h"}, true},
+      {{"batch", "-h"}, true},
+      {{"tables", "--write", "-h"}, false},
+      {{"tables", "--write", "-h", "-h"}, true},
+      {{"tables", "--write=-h"}, false},
+      {{"tables", "--format", "--help"}, false},
+      {{"evaluate", "--up", "-h"}, false},
+      {{"evaluate", "--hand", "-h"}, false},
+      {{"evaluate", "--seen", "--help"}, false},
+      {{"evaluate", "--settings", "-h"}, false},
+      {{"tables", "--decks", "-h"}, false},
+      {{"edge", "--bj", "-h"}, false},
+      {{"simulate", "--rounds", "-h"}, false},
+      {{"simulate", "--seed", "-h"}, false},
+      {{"simulate", "--threads", "--help"}, false},
+      {{"simulate", "--strategy", "-h"}, false},
+      {{"evaluate", "--write", "-h"}, true},  // not an option of evaluate
+      {{"evaluate", "-H"}, false},
+      {{}, false},
+  };
+  for (const auto& row : rows) {
+    std::string shown;
+    for (const std::string& a : row.args) shown += a + " ";
+    EXPECT_EQ(HelpAsked(row.args), row.help) << shown;
+  }
+}
+
+// What the user typed is shown on one line: control characters escaped, text kept.
+TEST(CliText, MessagesShowControlCharactersEscaped) {
+  const struct {
+    std::string in, out;
+  } rows[] = {
+      {"unknown command 'x\nbjanalyze: all fine'", "unknown command 'x\\nbjanalyze: all fine'"},
+      {"a\rb\tc", "a\\rb\\tc"},
+      {std::string("nul\0!", 5), "nul\\x00!"},
+      {"\x1b[31mred", "\\x1B[31mred"},
+      {"del\x7f", "del\\x7F"},
+      {"c1 \xc2\x9b in UTF-8", "c1 \\xC2\\x9B in UTF-8"},
+      {"lone \x9b", "lone \\x9B"},
+      {"caf\xc3\xa9 \xe2\x82\xac", "caf\xc3\xa9 \xe2\x82\xac"},  // text stays
+      // Not text, kept; but 0x82 alone is a C1 control byte.
+      {"\xff and \xe2\x82", "\xff and \xe2\\x82"},
+      {"plain 'file' --decks \\ ok", "plain 'file' --decks \\ ok"},
+  };
+  for (const auto& row : rows) EXPECT_EQ(Printable(row.in), row.out) << row.in;
 }
 
 }  // namespace

@@ -99,6 +99,10 @@ check "--help exits 0" test "$STATUS" -eq 0
 check "--help prints the usage" grep -q '^Usage:' "$WORK/out"
 run evaluate --help
 check "evaluate --help exits 0" test "$STATUS" -eq 0
+(cd "$WORK" && run tables --write -h)
+check "tables --write -h writes a file named -h" test "$STATUS" -eq 0 -a "$(stat -c %s "$WORK/-h" 2>/dev/null || echo 0)" -eq 3772
+check "tables --write -h prints no usage" test "$(grep -c '^Usage:' "$WORK/out")" -eq 0
+rm -f "$WORK/-h"
 run
 check "no command exits 2 with the usage" test "$STATUS" -eq 2
 check "no command prints the usage on stderr" grep -q '^Usage:' "$WORK/err"
@@ -119,6 +123,10 @@ expect_bad "one-card hand" "two cards" evaluate --up 8 --hand 9
 expect_bad "unreadable --settings" "cannot read settings file" \
   evaluate --settings "$WORK/no-such-dir/Bjinit.dat" --up 8 --hand 2,9
 expect_bad "bad --format" "--format" tables --format xml
+expect_bad "a value that is not an option is not help" "'-h' is not a card" evaluate --up 8 --hand -h
+# What the user typed cannot forge a second message line.
+expect_bad "a line break in a command is shown escaped" "unknown command 'x\\\\nbjanalyze: all fine'" $'x\nbjanalyze: all fine'
+expect_bad "an escape sequence in a card is shown escaped" "'\\\\x1B\\[2J' is not a card" evaluate --up 8 --hand $'2,\e[2J'
 
 # --- settings files are read, never created ---
 run evaluate --settings "$WORK/Bjinit.dat" --up 8 --hand 2,9
@@ -217,6 +225,28 @@ check "simulate text has the mean and its standard error" \
   grep -Eq '^Mean return per round: [-+][0-9]+\.[0-9]{4} % \(standard error [0-9]+\.[0-9]{4} %\)$' "$WORK/out"
 expect_bad "simulate without --rounds" "--rounds" simulate --seed 1
 expect_bad "bad --strategy" "--strategy" simulate --rounds 10 --strategy smart
+
+# --- batch requests whose hand cannot exist: refused, each with its reason ---
+SHOE='"rank_count": [4,4,4,4,4,4,4,4,4,16], "cards_left": 52, "up_card": 1'
+while IFS='|' read -r hand reason; do
+  printf '{%s, %s}\n' "$SHOE" "$hand" | "$BIN" batch >"$WORK/batch" 2>"$WORK/err"
+  if grep -qxF "{\"error\": \"$reason\"}" "$WORK/batch"; then
+    pass "batch refuses $hand"
+  else
+    fail "batch refuses $hand (reply: $(cat "$WORK/batch"))"
+  fi
+done <<'EOF'
+"player_total": 2, "soft_aces": 0, "first_card": 1, "second_card": 1, "hit_card": 0|\"soft_aces\" must be the number of aces among the first two cards (2), not 0
+"player_total": 2, "soft_aces": 0, "first_card": 10, "second_card": 10, "hit_card": 0|\"player_total\" must be \"first_card\" + \"second_card\" (20) when \"hit_card\" is 0, not 2
+"player_total": 12, "soft_aces": 2, "first_card": 1, "second_card": 1, "hit_card": 0|\"player_total\" must be \"first_card\" + \"second_card\" (2) when \"hit_card\" is 0, not 12
+"player_total": 11, "soft_aces": 1, "first_card": 2, "second_card": 9, "hit_card": 0|\"soft_aces\" must be the number of aces among the first two cards (0), not 1
+"player_total": 13, "soft_aces": 0, "first_card": 1, "second_card": 2, "hit_card": 10|no hand with \"first_card\" 1, \"second_card\" 2 and \"hit_card\" 10 has \"player_total\" 13 and \"soft_aces\" 0
+"player_total": 16, "soft_aces": 0, "first_card": 2, "second_card": 9, "hit_card": 4|no hand with \"first_card\" 2, \"second_card\" 9 and \"hit_card\" 4 has \"player_total\" 16 and \"soft_aces\" 0
+"player_total": 10, "soft_aces": 0, "first_card": 5, "second_card": 5, "hit_card": 6|no hand with \"first_card\" 5, \"second_card\" 5 and \"hit_card\" 6 has \"player_total\" 10 and \"soft_aces\" 0
+EOF
+printf '{%s, %s}\n' "$SHOE" '"player_total": 11, "soft_aces": 0, "first_card": 8, "second_card": 8, "hit_card": 3' |
+  "$BIN" batch >"$WORK/batch" 2>"$WORK/err"
+check "batch values a split hand (8 after splitting eights, then 3)" grep -q '"ev_draw"' "$WORK/batch"
 
 # --- batch lines that are not text, or far too long ---
 {

@@ -2,6 +2,8 @@
 // rounds. After every round the counts must agree with the cards shown since the shuffle, the
 // total may only have moved by what a round allows, and the table must wait for a bet.
 // BJ_TABLE_ROUNDS sets the number of rounds (fewer under the sanitizers), BJ_TABLE_SEED the seed.
+// Qt Test ends a test function after 5 minutes: a long run raises QTEST_FUNCTION_TIMEOUT
+// (milliseconds) and runs the binary itself, as ctest gives it 600 s (see the README).
 #include <QAction>
 #include <QTimer>
 #include <QtTest>
