@@ -155,11 +155,11 @@ void BuildNote(QWidget* t, TableControls& c) {
   c.lblNote = new QLabel(t);
   c.lblNote->setObjectName(QStringLiteral("lblNote"));
   c.lblNote->setFont(SansFont(7.5, true));
-  c.lblNote->setWordWrap(true);
+  c.lblNote->setWordWrap(false);
   c.lblNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   SetInk(c.lblNote, kMessageInk);
   Shadow(c.lblNote);
-  Place(c.lblNote, 5460, 4410, 3360, 380);
+  Place(c.lblNote, 5460, 4410, 3405, 380);
   // Seen, never clicked: play goes on under it.
   c.lblNote->setAttribute(Qt::WA_TransparentForMouseEvents);
   c.lblNote->hide();

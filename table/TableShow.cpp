@@ -334,7 +334,10 @@ void TableWindow::ShowNote(const std::string& note) {
     c_.lblNote->hide();
     return;
   }
-  c_.lblNote->setText(QString::fromStdString(note));
+  // The best play on the first line, the one taken and its cost on the second: a line is
+  // never broken inside a value.
+  c_.lblNote->setText(
+      QString::fromStdString(note).replace(QStringLiteral("; "), QStringLiteral(";\n")));
   c_.lblNote->show();
 }
 

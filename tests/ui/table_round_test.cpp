@@ -900,7 +900,7 @@ void TableRoundTest::mistakeNoteStaysUntilTheNextDecision() {
   h.Click("cmdStand");
   QVERIFY(h.Shown("lblNote"));
   QVERIFY2(h.Text("lblNote").startsWith("DOUBLE was best: .") &&
-               h.Text("lblNote").contains("; STAND -.") &&
+               h.Text("lblNote").contains(";\nSTAND -.") &&
                h.Text("lblNote").endsWith(" of the bet"),
            qPrintable(h.Text("lblNote")));
   // Over nothing the player needs to see, and no hindrance to play.
