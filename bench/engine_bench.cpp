@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/HandValue.h"
 #include "engine/PlayerEdge.h"
+#include "game/Grader.h"
 #include "game/Simulator.h"
 
 namespace bj {
@@ -79,6 +80,33 @@ void BM_EvaluateHandEightsVsSix(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_EvaluateHandEightsVsSix)->Unit(benchmark::kMicrosecond);
+
+// One decision graded as the round grades it: 16 against a ten from six decks with surrender
+// live, and 8,8 against a six from one deck (the split value is the dearest).
+void BM_GradeDecision(benchmark::State& state) {
+  const bool pair = state.range(0) == 1;
+  Rules rules;
+  AdvicePoint at;
+  if (pair) {
+    at.hand = {6, 16, 0, 8, 8, 0};
+    at.unseen = FullShoeLess(1, {6, 8, 8});
+  } else {
+    rules.NumDecks = 6;
+    rules.HitSoft17 = 'Y';
+    at.hand = {10, 16, 0, 10, 6, 0};
+    at.unseen = FullShoeLess(6, {10, 10, 6});
+    at.maySurrender = true;
+  }
+  at.mayDouble = true;
+  Grader grader;
+  for (auto _ : state) {
+    Decision d;
+    d.chosen = Play::Stand;
+    grader.GradePlay(rules, at, d);
+    benchmark::DoNotOptimize(d.bestValue);
+  }
+}
+BENCHMARK(BM_GradeDecision)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_CalcBasicTables(benchmark::State& state) {
   Rules rules;

@@ -9,6 +9,9 @@ std::string DrawCaption(float ev) { return "DRAW    " + FormatNumber(ev, "##.000
 std::string StandCaption(float ev) { return "STAND   " + FormatNumber(ev, "##.000"); }
 std::string DoubleCaption(float ev) { return "DOUBLE   " + FormatNumber(ev, "##.000"); }
 std::string SplitCaption(float ev) { return " SPLIT   " + FormatNumber(ev, "##.000"); }
+std::string SurrenderCaption(float ev) { return "SURRENDER " + FormatNumber(ev, "##.000"); }
+std::string InsuranceCaption(float ev) { return "INSURANCE " + FormatNumber(ev, "##.000"); }
+std::string NoInsuranceCaption(float ev) { return "NO INSURANCE " + FormatNumber(ev, "##.000"); }
 
 Choice BestChoice(float draw, float stand, float dbl, float split) {
   if (draw > stand) {
@@ -29,6 +32,24 @@ const char* ChoiceName(Choice c) {
       return "double";
     case Choice::Split:
       return "split";
+    case Choice::Surrender:
+      return "surrender";
+  }
+  return "";
+}
+
+const char* ChoiceWord(Choice c) {
+  switch (c) {
+    case Choice::Draw:
+      return "DRAW";
+    case Choice::Stand:
+      return "STAND";
+    case Choice::Double:
+      return "DOUBLE";
+    case Choice::Split:
+      return "SPLIT";
+    case Choice::Surrender:
+      return "SURRENDER";
   }
   return "";
 }

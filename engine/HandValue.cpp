@@ -1,6 +1,8 @@
 // The front door of the engine and the checks that say why a hand cannot be valued.
 #include "engine/HandValue.h"
 
+#include "rules/Peek.h"
+
 namespace bj {
 
 namespace {
@@ -106,6 +108,52 @@ HandValue ValueHand(Engine& engine, const Rules& rules, const Composition& unsee
   v.maySplit = hand.FirstCard == hand.SecondCard && hand.HitCard == 0;
   v.best = BestChoice(v.Draw, v.Stand, v.mayDouble ? v.Double : kNotAvailable,
                       v.maySplit ? v.Split : kNotAvailable);
+  return v;
+}
+
+double NaturalChance(const Composition& unseen, int upCard) {
+  const int hole = upCard == 1 ? 10 : (upCard == 10 ? 1 : 0);
+  if (hole == 0 || unseen.CardsLeft <= 0) return 0.0;
+  return static_cast<double>(unseen.RankCount[hole]) / unseen.CardsLeft;
+}
+
+double PlayOnValue(double best, double pNatural) { return -pNatural + (1 - pNatural) * best; }
+
+float InsuranceValue(const Composition& unseen) {
+  const double p =
+      unseen.CardsLeft > 0 ? static_cast<double>(unseen.RankCount[10]) / unseen.CardsLeft : 0.0;
+  return static_cast<float>(0.5 * (3 * p - 1));
+}
+
+float ChoiceValue(const HandValue& v, Choice c) {
+  switch (c) {
+    case Choice::Draw:
+      return v.Draw;
+    case Choice::Stand:
+      return v.Stand;
+    case Choice::Double:
+      return v.Double;
+    case Choice::Split:
+      return v.Split;
+    case Choice::Surrender:
+      return v.Surrender;
+  }
+  return v.Stand;
+}
+
+HandValue ValueChoices(Engine& engine, const Rules& rules, const Composition& unseen,
+                       const HandInputs& hand, bool mayDouble, bool maySurrender) {
+  HandValue v = ValueHand(engine, rules, unseen, hand, mayDouble);
+  if (!maySurrender || !v.valued()) return v;
+  v.maySurrender = true;
+  v.Surrender = kSurrenderValue;
+  const double best = BestValue(v);
+  const double playOn = DealerPeeks(rules, hand.UpCard)
+                            ? best
+                            : PlayOnValue(best, NaturalChance(unseen, hand.UpCard));
+  v.PlayOn = static_cast<float>(playOn);
+  // Weighed in double, as the player's edge and the simulator weigh it.
+  if (kSurrenderValue > playOn) v.best = Choice::Surrender;
   return v;
 }
 

@@ -37,7 +37,38 @@ struct HandValue {
   bool mayDouble = false, maySplit = false;           // which the caller's rules/position allow
   Choice best = Choice::Stand;                        // the best of the allowed options
   int16_t SoftAces = 0;  // the engine's SoftAces after the evaluation: 0 once no ace can be 11
+  // Set by ValueChoices where late surrender is live: surrender's value, and what it is weighed
+  // against, the best of the other values less a natural the dealer may still hold.
+  bool maySurrender = false;
+  float Surrender = -2;
+  float PlayOn = 0;
 };
+
+// Late surrender gives back half the bet.
+constexpr float kSurrenderValue = -0.5f;
+
+// The chance that the hole card makes the dealer a natural (a ten under an ace, an ace under a
+// ten), the hole card being one of the unseen cards; 0 under any other up-card.
+double NaturalChance(const Composition& unseen, int upCard);
+
+// Playing on before the dealer has looked for a natural: a natural takes the bet, and
+// otherwise the hand is worth `best`, valued knowing there is none.
+double PlayOnValue(double best, double pNatural);
+
+// Taking insurance, per unit of the original bet: half a bet paid 2 to 1 when the hole card is
+// a ten, with the hole card among the unseen cards.
+float InsuranceValue(const Composition& unseen);
+
+// The value of choice `c` in `v` (the engine's value, or Surrender's), and of the best one.
+float ChoiceValue(const HandValue& v, Choice c);
+inline float BestValue(const HandValue& v) { return ChoiceValue(v, v.best); }
+
+// ValueHand, and where late surrender is live (`maySurrender`), surrender weighed against
+// playing on: against the best of the other values where the dealer has looked (or cannot
+// hold a natural), otherwise against PlayOnValue of it. Surrender is best only when it is
+// worth strictly more.
+HandValue ValueChoices(Engine& engine, const Rules& rules, const Composition& unseen,
+                       const HandInputs& hand, bool mayDouble, bool maySurrender);
 
 // Loads the rules, the composition and the hand into `engine`, runs EvaluateHand and reads
 // its outputs; the engine keeps them. `mayDouble` says whether the caller's rules and the

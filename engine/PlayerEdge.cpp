@@ -12,33 +12,12 @@
 
 namespace bj {
 
-namespace {
-
-constexpr double kSurrenderValue = -0.5;
-
-double BestValue(const HandValue& v) {
-  switch (v.best) {
-    case Choice::Draw:
-      return v.Draw;
-    case Choice::Stand:
-      return v.Stand;
-    case Choice::Double:
-      return v.Double;
-    case Choice::Split:
-      return v.Split;
-  }
-  return v.Stand;
-}
-
-}  // namespace
-
 double DealValue(double best, double pNatural, bool peeks, bool surrender) {
-  if (peeks) {
-    return -pNatural + (1 - pNatural) * (surrender ? std::max(best, kSurrenderValue) : best);
-  }
+  const double surrenderValue = kSurrenderValue;
+  if (peeks) return PlayOnValue(surrender ? std::max(best, surrenderValue) : best, pNatural);
   // Without the peek, surrender is decided before anyone knows about a natural.
-  const double playOn = -pNatural + (1 - pNatural) * best;
-  return surrender && kSurrenderValue > playOn ? kSurrenderValue : playOn;
+  const double playOn = PlayOnValue(best, pNatural);
+  return surrender && surrenderValue > playOn ? surrenderValue : playOn;
 }
 
 PlayerEdge ComputePlayerEdge(Engine& engine, const Rules& rules) {
@@ -89,10 +68,7 @@ PlayerEdge ComputePlayerEdge(Engine& engine, const Rules& rules) {
         if (nu <= 0) continue;
         const double weight = pHand * nu / (n - 2);
         const Composition unseen = FullShoeLess(rules.NumDecks, {a, b, up});
-        const double left = unseen.CardsLeft;
-        const double p = up == 1    ? unseen.RankCount[10] / left
-                         : up == 10 ? unseen.RankCount[1] / left
-                                    : 0.0;
+        const double p = NaturalChance(unseen, up);
         const bool natural = (a == 1 && b == 10);
         double value;
         if (natural) {

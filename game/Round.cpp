@@ -65,10 +65,50 @@ AdvicePoint Round::Position() const {
   p.hand = {st_.UpCard, st_.PlayerTotal, st_.SoftAces, st_.FirstCard, st_.SecondCard, st_.HitCard};
   p.unseen = shoe_.Unseen;
   p.mayDouble = live_.doubleDown;
+  p.maySurrender = live_.surrender && surrenderOffered_;
+  return p;
+}
+
+AdvicePoint Round::InsurancePosition() const {
+  AdvicePoint p = Position();
+  p.mayDouble = p.maySurrender = false;
+  p.insurance = true;
+  // The up-card is counted only once the question is answered; it is seen all the same.
+  if (p.unseen.RankCount[1] > 0) {
+    --p.unseen.RankCount[1];
+    --p.unseen.CardsLeft;
+  }
   return p;
 }
 
 void Round::Advise() { Add(StepKind::Advice).advice = Position(); }
+
+void Round::Grade(Play chosen) {
+  if (!grading_) return;
+  if (!grader_) grader_ = std::make_unique<Grader>();
+  const int h = st_.SplitActive && st_.OnHand2 ? 2 : 1;
+  const Hand& hand = st_.Hands[static_cast<std::size_t>(h)];
+  Decision d;
+  d.upCard = st_.UpCard;
+  for (int i = 0; i < hand.Count() && i < Hand::kMaxCards; ++i) {
+    d.cards.push_back(FaceRank(CardFace(hand.Card(i))));
+  }
+  d.total = hand.Total();
+  d.chosen = chosen;
+  if (chosen == Play::Insurance || chosen == Play::NoInsurance) {
+    d.kind = PositionKind::Insurance;
+    d.stake = st_.Stake[1];
+    Grader::GradeInsurance(InsurancePosition(), d);
+  } else {
+    d.kind = hand.Pair() && live_.split && live_.splitShown ? PositionKind::Pair
+             : hand.SoftAces() > 0                          ? PositionKind::Soft
+                                                            : PositionKind::Hard;
+    d.stake = st_.Stake[static_cast<std::size_t>(h)];
+    grader_->GradePlay(rules_, Position(), d);
+  }
+  Add(StepKind::Graded).text = GradeNote(d);
+  summary_.decisions.push_back(std::move(d));
+}
 
 // ---- the shoe ----
 
@@ -226,6 +266,7 @@ void Round::DealHands() {
     live = live_;
     live.stand = live.doubleDown = live.draw = live.split = live.surrender = false;
     SetLive(live);
+    Add(StepKind::Advice).advice = InsurancePosition();
     Add(StepKind::InsuranceAsked);
     phase_ = Phase::Insurance;
     return;
@@ -236,6 +277,7 @@ void Round::DealHands() {
 const RoundRecord& Round::AnswerInsurance(bool yes) {
   Begin();
   if (phase_ != Phase::Insurance) return record_;
+  Grade(yes ? Play::Insurance : Play::NoInsurance);
   phase_ = Phase::Playing;
   Add(StepKind::InsuranceClosed).a = yes ? 1 : 0;
   if (yes) {
@@ -368,6 +410,7 @@ bool Round::DealerBlackjack() {
 const RoundRecord& Round::Draw() {
   Begin();
   if (phase_ != Phase::Playing || !live_.draw) return record_;
+  Grade(Play::Draw);
   DrawCard();
   return record_;
 }
@@ -465,6 +508,7 @@ void Round::PlayerBusted() {
 const RoundRecord& Round::Stand() {
   Begin();
   if (phase_ != Phase::Playing || !live_.stand) return record_;
+  Grade(Play::Stand);
   StandHand();
   return record_;
 }
@@ -491,6 +535,7 @@ void Round::StandHand() {
 const RoundRecord& Round::DoubleDown() {
   Begin();
   if (phase_ != Phase::Playing || !live_.doubleDown) return record_;
+  Grade(Play::Double);
   const int a = st_.SplitActive && st_.OnHand2 ? 2 : 1;
   ChipTo(a == 2 ? Chip::Double2 : Chip::Double1, a == 2 ? Spot::DoubleSpot2 : Spot::DoubleSpot1);
   st_.Stake[static_cast<std::size_t>(a)] *= 2;
@@ -503,6 +548,7 @@ const RoundRecord& Round::DoubleDown() {
 const RoundRecord& Round::Split() {
   Begin();
   if (phase_ != Phase::Playing || !live_.split || !live_.splitShown) return record_;
+  Grade(Play::Split);
   st_.SplitActive = true;
   const int first = st_.Hands[1].Card(0);
   const int second = st_.Hands[1].Card(1);
@@ -536,6 +582,7 @@ const RoundRecord& Round::Split() {
 const RoundRecord& Round::Surrender() {
   Begin();
   if (phase_ != Phase::Playing || !live_.surrender || !surrenderOffered_) return record_;
+  Grade(Play::Surrender);
   ChipTo(Chip::Half, Spot::SurrenderSpot);
   ChipTo(Chip::Bet1, Spot::PlayerStack);
   Text(Label::PlayerMsg, "SURRENDER", kBlinking);

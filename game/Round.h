@@ -4,9 +4,11 @@
 // nothing of screens; the table plays its records, and a program can play rounds without one.
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "engine/Format.h"
 #include "game/Decision.h"
+#include "game/Grader.h"
 #include "game/Hand.h"
 #include "game/RoundRecord.h"
 #include "rules/Rules.h"
@@ -71,6 +73,12 @@ class Round {
   void SetSurrenderOffered(bool offered) { surrenderOffered_ = offered; }
   bool SurrenderOffered() const { return surrenderOffered_; }
 
+  // Each decision (an insurance answer, Draw, Stand, Double Down, Split, Surrender) is valued
+  // for the position as it stood and kept in the summary, with a Graded step for its note.
+  // A program that only plays (the simulator) turns it off: it costs an evaluation a decision.
+  void SetGrading(bool on) { grading_ = on; }
+  bool Grading() const { return grading_; }
+
   // The player's actions. Each answers with what happened; an action that is not live at the
   // moment changes nothing and answers with an empty record.
   const RoundRecord& Shuffle();
@@ -101,7 +109,9 @@ class Round {
   void Counts();
   void CountCard(int rank);
   AdvicePoint Position() const;
+  AdvicePoint InsurancePosition() const;
   void Advise();
+  void Grade(Play chosen);
 
   int DealNext();
   void ReshuffleMidRound();
@@ -133,6 +143,8 @@ class Round {
   // Where the deal stands while the insurance question is open.
   int dealtBeforeUp_ = 0;
   bool surrenderBeforeQuestion_ = false;
+  bool grading_ = true;
+  std::unique_ptr<Grader> grader_;  // made at the first decision graded
 };
 
 }  // namespace bj

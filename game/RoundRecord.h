@@ -57,11 +57,14 @@ struct Live {
 };
 
 // A position the advice values: the engine's hand inputs, the unseen cards then, and whether
-// Double Down was live.
+// Double Down and Surrender were live. For the insurance question (`insurance`) only the
+// unseen cards count: the hole card among them, the up-card not.
 struct AdvicePoint {
   HandInputs hand;
   Composition unseen;
   bool mayDouble = false;
+  bool maySurrender = false;
+  bool insurance = false;
 };
 
 enum class StepKind : uint8_t {
@@ -90,6 +93,7 @@ enum class StepKind : uint8_t {
   Pause,              // a pause of `a` seconds
   Beep,
   Advice,            // the values of the position `advice`
+  Graded,            // a decision was graded: `text` is the note of a mistake, empty if right
   InsuranceAsked,    // the question opens; the round waits for AnswerInsurance
   InsuranceClosed,   // the answer is taken: the options take no more clicks
   InsuranceLocked,   // the box keeps the answer until the next deal

@@ -43,6 +43,8 @@ class Player {
       : rules_(config.rules), strategy_(config.strategy), tables_(tables), round_(rules_, shoe_) {
     shoe_.SetRandomSource(std::make_unique<StreamSource>(config.seed, index));
     round_.SetSurrenderOffered(rules_.LateSurrender);
+    // The simulator decides from its own engine; grading each play would double the work.
+    round_.SetGrading(false);
     round_.Shuffle();
   }
 
@@ -125,15 +127,13 @@ class Player {
         action = Action::Split;
         best = v.Split;
         break;
+      case Choice::Surrender:  // ValueHand weighs no surrender; it is weighed below
+        return false;
     }
     if (live.surrender && round_.SurrenderOffered()) {
       // After a peek the dealer has no natural; without one, a natural may still be there.
-      double p = 0;
-      if (!DealerPeeks(rules_, st.UpCard) && unseen.CardsLeft > 0) {
-        const int natural = st.UpCard == 1 ? 10 : (st.UpCard == 10 ? 1 : 0);
-        if (natural != 0) p = static_cast<double>(unseen.RankCount[natural]) / unseen.CardsLeft;
-      }
-      if (-0.5 > -p + (1 - p) * best) action = Action::Surrender;
+      const double p = DealerPeeks(rules_, st.UpCard) ? 0.0 : NaturalChance(unseen, st.UpCard);
+      if (kSurrenderValue > PlayOnValue(best, p)) action = Action::Surrender;
     }
     return true;
   }

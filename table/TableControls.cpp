@@ -99,11 +99,11 @@ QTimer* Timer(QWidget* owner, const char* name, int ms) {
   return timer;
 }
 
-QLabel* ValueLabel(QWidget* parent, const char* name, int left) {
+QLabel* ValueLabel(QWidget* parent, const char* name, int left, int top = 2040, int width = 810) {
   // The word on the first line and the value on the second, whatever the font.
   auto* label = new AdviceValueLabel(QString(), parent);
   label->setObjectName(QLatin1String(name));
-  Place(label, left, 2040, 810, 480);
+  Place(label, left, top, width, 480);
   label->setAutoFillBackground(true);
   label->hide();
   return label;
@@ -144,6 +144,25 @@ void BuildCountsAndAdvice(QWidget* t, TableControls& c) {
   c.lblStand = ValueLabel(t, "lblStand", 6180);
   c.lblDraw = ValueLabel(t, "lblDraw", 7020);
   c.lblDbl = ValueLabel(t, "lblDbl", 7860);
+  // Surrender is live only on the first two cards, before any card is drawn to this side.
+  c.lblSurrender = ValueLabel(t, "lblSurrender", 7020, 2625, 1650);
+  c.lblInsure = ValueLabel(t, "lblInsure", 5340, 2040, 1650);
+  c.lblNoInsure = ValueLabel(t, "lblNoInsure", 7020, 2040, 1650);
+}
+
+void BuildNote(QWidget* t, TableControls& c) {
+  // Right of the first hit card, under "Total Won" (even on two lines) and above the chips.
+  c.lblNote = new QLabel(t);
+  c.lblNote->setObjectName(QStringLiteral("lblNote"));
+  c.lblNote->setFont(SansFont(7.5, true));
+  c.lblNote->setWordWrap(false);
+  c.lblNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  SetInk(c.lblNote, kMessageInk);
+  Shadow(c.lblNote);
+  Place(c.lblNote, 5460, 4410, 3405, 380);
+  // Seen, never clicked: play goes on under it.
+  c.lblNote->setAttribute(Qt::WA_TransparentForMouseEvents);
+  c.lblNote->hide();
 }
 
 void BuildChips(QWidget* t, TableControls& c, qreal dpr) {
@@ -282,6 +301,7 @@ TableControls BuildTableControls(QWidget* table, QWidget* timerOwner) {
   BuildInsuranceBox(table, c);
   BuildPointers(table, c, dpr);
   BuildHandLabels(table, c);
+  BuildNote(table, c);
   BuildButtons(table, c);
 
   c.TimerShuf = Timer(timerOwner, "TimerShuf", kShufflePointerBlinkMs);

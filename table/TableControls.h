@@ -53,6 +53,13 @@ struct TableControls {
   QLabel* lblStand = nullptr;
   QLabel* lblDraw = nullptr;
   QLabel* lblDbl = nullptr;
+  // Surrender under the panel while it is live; insurance and no insurance in the place of
+  // the four values while the question is open.
+  QLabel* lblSurrender = nullptr;
+  QLabel* lblInsure = nullptr;
+  QLabel* lblNoInsure = nullptr;
+  // The note of the last decision when it was a mistake, clear of cards, totals and chips.
+  QLabel* lblNote = nullptr;
 
   QLabel* lblIns = nullptr;
   QLabel* lblIns2 = nullptr;

@@ -115,6 +115,9 @@ bool TableWindow::ShowStep(const Step& s) {
       // The display follows at the next deal or card drawn; what is shown stays until the next bet.
       if (stratAdvOn_) ShowTableAdvice(s.advice);
       return true;
+    case StepKind::Graded:
+      ShowNote(s.text);
+      return true;
     case StepKind::InsuranceAsked:
       AskInsurance();
       return false;
@@ -315,10 +318,27 @@ void TableWindow::RefreshCounts(int running, int trueCount) {
 }
 
 void TableWindow::ShowTableAdvice(const AdvicePoint& at) {
+  if (at.insurance) {
+    advice_->ShowInsurance(InsuranceValue(at.unseen));
+    return;
+  }
   // The table values the position the round recorded on its own engine.
   BusyCursor busy;
   // Too few unseen cards to value the hand: the panel is hidden rather than wrong.
-  advice_->Show(ValueHand(*engine_, R(), at.unseen, at.hand, at.mayDouble));
+  advice_->Show(ValueChoices(*engine_, R(), at.unseen, at.hand, at.mayDouble, at.maySurrender));
+}
+
+void TableWindow::ShowNote(const std::string& note) {
+  // A right play clears the last note; with the notes turned off none is shown.
+  if (note.empty() || !app_.settings.preferences().mistakeNotes) {
+    c_.lblNote->hide();
+    return;
+  }
+  // The best play on the first line, the one taken and its cost on the second: a line is
+  // never broken inside a value.
+  c_.lblNote->setText(
+      QString::fromStdString(note).replace(QStringLiteral("; "), QStringLiteral(";\n")));
+  c_.lblNote->show();
 }
 
 void TableWindow::RefreshWon(Money total) {

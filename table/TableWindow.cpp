@@ -18,6 +18,7 @@
 #include "widgets/Colours.h"
 #include "widgets/Fonts.h"
 #include "widgets/HelpTopics.h"
+#include "widgets/MessageBox.h"
 #include "widgets/ScreenPlace.h"
 #include "widgets/Twips.h"
 
@@ -52,6 +53,7 @@ TableWindow::TableWindow(AppContext& app, QWidget* parent)
   c_ = BuildTableControls(table_, this);
   advice_ = std::make_unique<AdvicePanel>(c_.lblStrat, c_.lblWhite, c_.lblSplit, c_.lblStand,
                                           c_.lblDraw, c_.lblDbl);
+  advice_->SetChoiceLabels(c_.lblSurrender, c_.lblInsure, c_.lblNoInsure);
   stepTimer_ = new QTimer(this);
   stepTimer_->setSingleShot(true);
   connect(stepTimer_, &QTimer::timeout, this, [this] { OnStepTimer(); });
@@ -102,6 +104,16 @@ void TableWindow::BuildMenus() {
   // The display follows at the next deal or card drawn; what is shown stays until the next bet.
   item(advice, "nmuStrat_On", "Strat/Adv O&n", [this] { stratAdvOn_ = true; });
   item(advice, "mnuStrat_Off", "Strat/Adv O&ff", [this] { stratAdvOn_ = false; });
+  // Every decision is graded either way; this only says whether a mistake's note is shown.
+  advice->addSeparator();
+  QAction* notes = advice->addAction(QStringLiteral("&Mistake Notes"));
+  notes->setObjectName(QStringLiteral("mnuMistakeNotes"));
+  notes->setCheckable(true);
+  notes->setChecked(app_.settings.preferences().mistakeNotes);
+  connect(notes, &QAction::toggled, this, [this](bool on) { SetMistakeNotes(on); });
+  // The settings may be read after the menu is built.
+  connect(advice, &QMenu::aboutToShow, notes,
+          [this, notes] { notes->setChecked(app_.settings.preferences().mistakeNotes); });
 
   AddHelpMenu(
       bar, HelpMenuOf::Table,
@@ -157,5 +169,20 @@ void TableWindow::SetSurrenderOffered(bool offered) {
 }
 
 bool TableWindow::SurrenderOffered() const { return !c_.cmdSurrend->isHidden(); }
+
+void TableWindow::SetMistakeNotes(bool on) {
+  Preferences prefs = app_.settings.preferences();
+  if (prefs.mistakeNotes == on) return;
+  prefs.mistakeNotes = on;
+  if (!on) c_.lblNote->hide();
+  const FileWriteResult result = app_.settings.SetPreferences(prefs);
+  if (result.ok) return;
+  // In force for this run all the same; only keeping it for the next run failed.
+  MessageBoxes::Ask(
+      this,
+      QStringLiteral("The setting could not be saved in \"%1\".\n%2")
+          .arg(QString::fromStdString(app_.settings.path()), QString::fromStdString(result.error)),
+      QStringLiteral("Blackjack"), MsgButtons::Ok, MsgIcon::Warning);
+}
 
 }  // namespace bj

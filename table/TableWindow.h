@@ -105,6 +105,8 @@ class TableWindow : public QMainWindow {
   void CloseInsuranceBox();
   void RefreshCounts(int running, int trueCount);
   void ShowTableAdvice(const AdvicePoint& at);
+  void ShowNote(const std::string& note);
+  void SetMistakeNotes(bool on);
   void RefreshWon(Money total);
   void SetChipsEnabled(bool enabled);
   void Beep();

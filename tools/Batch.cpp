@@ -58,10 +58,10 @@ Rules ParseRules(const JsonValue* v) {
   Rules rules;
   if (v == nullptr) return rules;
   if (v->type != Type::Object) throw CliError("\"rules\" must be an object");
-  CheckKeys(
-      *v,
-      {"hit_soft_17", "double_min_total", "double_any_cards", "double_after_split", "split_aces"},
-      " in \"rules\"");
+  CheckKeys(*v,
+            {"hit_soft_17", "double_min_total", "double_any_cards", "double_after_split",
+             "split_aces", "surrender", "peek"},
+            " in \"rules\"");
   if (const JsonValue* f = v->Find("hit_soft_17")) rules.HitSoft17 = Flag(*f, "hit_soft_17");
   if (const JsonValue* f = v->Find("double_min_total")) {
     const int min = IntValue(*f, "double_min_total", 7, 10);
@@ -76,6 +76,13 @@ Rules ParseRules(const JsonValue* v) {
   }
   if (const JsonValue* f = v->Find("split_aces")) {
     rules.SplitAcesRule = static_cast<int16_t>(IntValue(*f, "split_aces", 1, 2));
+  }
+  if (const JsonValue* f = v->Find("surrender")) rules.LateSurrender = Flag(*f, "surrender") == 'Y';
+  if (const JsonValue* f = v->Find("peek")) {
+    if (f->type != Type::String || (f->text != "Y" && f->text != "A" && f->text != "N")) {
+      throw CliError("\"peek\" must be \"Y\", \"A\" or \"N\"");
+    }
+    rules.PeekRule = f->text[0];
   }
   return rules;
 }
@@ -135,8 +142,10 @@ std::string Answer(const std::string& line, Engine& engine) {
   std::string error;
   if (!ParseJson(line, json, error)) throw CliError("malformed JSON: " + error);
   const Request req = ReadRequest(json);
-  // The raw engine: doubling is not judged by any rule here.
-  const HandValue v = ValueHand(engine, req.rules, req.unseen, req.hand, /*mayDouble=*/true);
+  // The raw engine: doubling is not judged by any rule here. Surrender is the first decision.
+  const bool surrender = req.rules.LateSurrender && req.hand.HitCard == 0;
+  const HandValue v =
+      ValueChoices(engine, req.rules, req.unseen, req.hand, /*mayDouble=*/true, surrender);
   if (!v.valued()) throw CliError(UnvaluedReason(v.why, req.unseen));
 
   if (!OutputsFinite(v)) {
@@ -150,8 +159,10 @@ std::string Answer(const std::string& line, Engine& engine) {
   for (int t = 17; t <= 21; ++t) out += (t > 17 ? ", " : "") + JsonNumber(v.DealerProb[t]);
   out += "], \"dealer_bust\": " + JsonNumber(v.DealerBust) +
          ", \"soft_aces\": " + std::to_string(v.SoftAces) +
-         ", \"best\": " + JsonQuote(ChoiceName(v.best)) + "}";
-  return out;
+         ", \"best\": " + JsonQuote(ChoiceName(v.best));
+  if (surrender) out += ", \"surrender\": " + JsonNumber(v.Surrender);
+  if (req.hand.UpCard == 1) out += ", \"insurance\": " + JsonNumber(InsuranceValue(req.unseen));
+  return out + "}";
 }
 
 // No request comes near this; a longer line is refused without being kept in memory.

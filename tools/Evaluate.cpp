@@ -7,6 +7,7 @@
 #include "engine/Format.h"
 #include "engine/HandValue.h"
 #include "rules/MayDouble.h"
+#include "rules/Peek.h"
 #include "tools/CardText.h"
 #include "tools/CliError.h"
 #include "tools/Commands.h"
@@ -44,7 +45,10 @@ EvaluateRequest ParseArgs(const std::vector<std::string>& argv) {
   while (!args.AtEnd()) {
     const std::string option = args.NextOption();
     if (ApplyRuleOption(option, args, req.rules)) continue;
-    if (option == "--up") {
+    if (option == "--surrender") {
+      args.NoValue();
+      SetRuleVariables(req.rules, kGroupSurrender, 1);
+    } else if (option == "--up") {
       const std::vector<int> up = Cards(option, args.Value());
       if (up.size() != 1) throw CliError("--up takes exactly one card");
       req.up = up[0];
@@ -142,8 +146,11 @@ int RunEvaluate(const std::vector<std::string>& argv, std::ostream& out) {
   hand.SecondCard = static_cast<int16_t>(req.hand[1]);
   hand.HitCard = static_cast<int16_t>(req.hand.size() > 2 ? req.hand.back() : 0);
   Engine engine;
-  const HandValue value =
-      ValueHand(engine, req.rules, unseen, hand, DoubleAllowed(req.rules, req.hand));
+  // Late surrender is the first decision: on the first two cards only.
+  const bool surrenderShown = req.rules.LateSurrender && req.hand.size() == 2;
+  const bool insuranceShown = req.up == 1 && req.rules.InsuranceOffered == 'Y';
+  const HandValue value = ValueChoices(engine, req.rules, unseen, hand,
+                                       DoubleAllowed(req.rules, req.hand), surrenderShown);
   if (!value.valued()) throw CliError(UnvaluedReason(value.why, unseen));
 
   if (!OutputsFinite(value)) {
@@ -166,11 +173,15 @@ int RunEvaluate(const std::vector<std::string>& argv, std::ostream& out) {
         << ", \"ev_stand\": " << JsonNumber(value.Stand)
         << ", \"ev_double\": " << JsonNumber(evDouble) << ", \"ev_split\": " << JsonNumber(evSplit)
         << ", \"double_allowed\": " << (doubleAllowed ? "true" : "false")
-        << ", \"best\": " << JsonQuote(ChoiceName(best)) << "}\n";
+        << ", \"best\": " << JsonQuote(ChoiceName(best));
+    if (surrenderShown) out << ", \"surrender\": " << JsonNumber(value.Surrender);
+    if (insuranceShown) out << ", \"insurance\": " << JsonNumber(InsuranceValue(unseen));
+    out << "}\n";
     return kExitOk;
   }
 
-  out << "Rules: " << RulesText(req.rules) << "\n";
+  out << "Rules: " << RulesText(req.rules) << (req.rules.LateSurrender ? "; late surrender" : "")
+      << "\n";
   out << "Dealer shows " << CardName(req.up) << "; you have " << CardList(req.hand) << " ("
       << HandTotalText(req.hand) << ")";
   if (!req.seen.empty()) out << "; seen " << CardList(req.seen);
@@ -192,6 +203,18 @@ int RunEvaluate(const std::vector<std::string>& argv, std::ostream& out) {
   line("STAND  ", Choice::Stand, value.Stand, true, "");
   line("DOUBLE ", Choice::Double, evDouble, doubleAllowed, "not allowed");
   line("SPLIT  ", Choice::Split, evSplit, splitShown, "not available");
+  if (surrenderShown) {
+    line("SURRENDER", Choice::Surrender, value.Surrender, true, "");
+    if (!DealerPeeks(req.rules, req.up) && NaturalChance(unseen, req.up) > 0) {
+      out << "  weighed against playing on with a dealer's natural still possible: "
+          << FormatNumber(value.PlayOn, "##.000") << "\n";
+    }
+  }
+  if (insuranceShown) {
+    const float insurance = InsuranceValue(unseen);
+    out << "INSURANCE" << Padded(FormatNumber(insurance, "##.000"), 7) << "  against NO INSURANCE "
+        << FormatNumber(0.0, "##.000") << (insurance > 0 ? ": take it" : ": decline") << "\n";
+  }
   return kExitOk;
 }
 

@@ -7,7 +7,8 @@
 namespace bj::cli {
 
 const char* const kUsage = R"(Usage:
-  bjanalyze evaluate [rules] --up CARD --hand CARD,CARD[,CARD...] [--seen CARD,...] [--json]
+  bjanalyze evaluate [rules] [--surrender] --up CARD --hand CARD,CARD[,CARD...]
+                    [--seen CARD,...] [--json]
   bjanalyze tables [rules] [--format text|csv|json] [--write FILE]
   bjanalyze batch < requests.jsonl
   bjanalyze --help
@@ -15,6 +16,9 @@ const char* const kUsage = R"(Usage:
 evaluate  The dealer's outcome probabilities and the values of drawing, standing,
           doubling and splitting for one hand, dealt from a full shoe less the
           up-card, the hand and the seen cards. Values are in units of the bet.
+          With --surrender (late surrender offered) a two-card hand also gets
+          SURRENDER (-.500), weighed against playing on; with an ace up, the
+          value of taking insurance (beside .000 for declining it).
 tables    The basic-strategy tables for the rules, from a full shoe. In the text
           charts each cell is the first-named play's gain with a letter for the
           better play. CSV: table,row,then up-cards 2..10,A; row is the total
@@ -22,12 +26,14 @@ tables    The basic-strategy tables for the rules, from a full shoe. In the text
           stores them as a "BJprob.dat" record.
 batch     One JSON request per input line, one JSON answer per line:
           {"rules": {"hit_soft_17": "N", "double_min_total": 7,
-           "double_any_cards": "N", "double_after_split": "Y", "split_aces": 1},
+           "double_any_cards": "N", "double_after_split": "Y", "split_aces": 1,
+           "surrender": "N", "peek": "Y"},
            "rank_count": [ten counts, ace first], "cards_left": n,
            "up_card": 1..10, "player_total": n (aces as 1), "soft_aces": n,
            "first_card": 1..10, "second_card": 1..10, "hit_card": 0..10}
-          Rule keys may be left out (defaults as shown). A bad line is answered
-          with {"error": "..."}.
+          Rule keys may be left out (defaults as shown). The answer has
+          "surrender" when it is offered and "hit_card" is 0, and "insurance"
+          when "up_card" is 1. A bad line is answered with {"error": "..."}.
 
 Cards: A, 2..9, and T, J, Q, K or 10 for a ten-valued card; lower case too.
 

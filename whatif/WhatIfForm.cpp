@@ -139,6 +139,13 @@ WhatIfControls BuildWhatIfForm(QWidget* body) {
   c.lblStand = MakeValueLabel(body, "lblStand", " STAND", 1);
   c.lblDraw = MakeValueLabel(body, "lblDraw", " DRAW", 2);
   c.lblDbl = MakeValueLabel(body, "lblDbl", "DOUBLE", 3);
+  // Above the panel's right end, between the buttons and the heading.
+  c.lblSurrender = new AdviceValueLabel(QStringLiteral("SURRENDER"), body);
+  c.lblSurrender->setObjectName(QStringLiteral("lblSurrender"));
+  c.lblSurrender->setGeometry(PxRect(kPanelLeft + kPanelWidth - 60 - 2 * kValueWidth - kValueGap,
+                                     kLabelsTop - 600, 2 * kValueWidth + kValueGap, 585));
+  FillBackground(c.lblSurrender, QPalette().color(QPalette::Window), Qt::black);
+  c.lblSurrender->hide();
 
   QLabel* dealerHeading =
       MakeBanner(body, "lblDealerHeading", QStringLiteral("Probabilities of the Dealer"),

@@ -30,6 +30,7 @@ struct WhatIfControls {
   QLabel* lblStand = nullptr;
   QLabel* lblDraw = nullptr;
   QLabel* lblDbl = nullptr;
+  QLabel* lblSurrender = nullptr;  // above the panel, shown when the rules offer surrender
   PictureBox* picLabel = nullptr;
   PictureBox* picDealer_Prob = nullptr;
 };

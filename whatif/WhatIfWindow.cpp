@@ -139,9 +139,11 @@ void WhatIfWindow::Probabilities() {
   HandValue value;
   {
     BusyCursor busy;
-    value = ValueHand(engine_, rules_, unseen, hand, mayDouble);
-    AdvicePanel(c_.lblStrat, c_.lblWhite, c_.lblSplit, c_.lblStand, c_.lblDraw, c_.lblDbl)
-        .Show(value);
+    // A fresh deal: surrender is live wherever the rules offer it.
+    value = ValueChoices(engine_, rules_, unseen, hand, mayDouble, rules_.LateSurrender);
+    AdvicePanel panel(c_.lblStrat, c_.lblWhite, c_.lblSplit, c_.lblStand, c_.lblDraw, c_.lblDbl);
+    panel.SetChoiceLabels(c_.lblSurrender, nullptr, nullptr);
+    panel.Show(value);
   }
   // The cards go back: between evaluations the engine holds the full shoe.
   engine_.SetFullShoe(rules_.NumDecks);

@@ -31,8 +31,32 @@ AdvicePanel::AdvicePanel(QLabel* lblStrat, QLabel* lblWhite, QLabel* lblSplit, Q
       draw_(lblDraw),
       dbl_(lblDbl) {}
 
+void AdvicePanel::SetChoiceLabels(QLabel* lblSurrender, QLabel* lblInsure, QLabel* lblNoInsure) {
+  surrender_ = lblSurrender;
+  insure_ = lblInsure;
+  noInsure_ = lblNoInsure;
+}
+
 void AdvicePanel::Hide() {
   for (QLabel* label : {strat_, white_, split_, stand_, draw_, dbl_}) label->setVisible(false);
+  HideExtras();
+}
+
+void AdvicePanel::HideExtras() {
+  for (QLabel* label : {surrender_, insure_, noInsure_}) {
+    if (label) label->setVisible(false);
+  }
+}
+
+void AdvicePanel::ShowInsurance(float insurance) {
+  if (!insure_ || !noInsure_) return;
+  for (QLabel* label : {split_, stand_, draw_, dbl_}) label->setVisible(false);
+  if (surrender_) surrender_->setVisible(false);
+  insure_->setText(QString::fromStdString(InsuranceCaption(insurance)));
+  noInsure_->setText(QString::fromStdString(NoInsuranceCaption(0)));
+  for (QLabel* label : {strat_, white_, insure_, noInsure_}) label->setVisible(true);
+  SetBackground(insure_, insurance > 0);
+  SetBackground(noInsure_, !(insurance > 0));
 }
 
 void AdvicePanel::Show(const HandValue& value) {
@@ -58,6 +82,15 @@ void AdvicePanel::Show(const HandValue& value) {
   SetBackground(stand_, value.best == Choice::Stand);
   SetBackground(dbl_, value.best == Choice::Double);
   SetBackground(split_, value.best == Choice::Split);
+
+  for (QLabel* label : {insure_, noInsure_}) {
+    if (label) label->setVisible(false);
+  }
+  if (surrender_) {
+    surrender_->setText(QString::fromStdString(SurrenderCaption(value.Surrender)));
+    surrender_->setVisible(value.maySurrender);
+    SetBackground(surrender_, value.maySurrender && value.best == Choice::Surrender);
+  }
 }
 
 bool IsAdviceHighlighted(const QWidget* label) {

@@ -1,6 +1,8 @@
 #pragma once
-// The "Strategy/Advantage" panel: shows a hand's value, the four option values with the best
-// in green. It computes nothing and finds no control by name: the screen hands it its labels.
+// The "Strategy/Advantage" panel: shows a hand's value, the four option values and surrender
+// with the best in green, or, while the insurance question is open, the values of taking and
+// declining insurance. It computes nothing and finds no control by name: the screen hands it
+// its labels.
 class QLabel;
 class QWidget;
 
@@ -12,21 +14,33 @@ class AdvicePanel {
  public:
   AdvicePanel(QLabel* lblStrat, QLabel* lblWhite, QLabel* lblSplit, QLabel* lblStand,
               QLabel* lblDraw, QLabel* lblDbl);
+  // The labels of surrender and of the insurance question, where the screen has them (any may
+  // be null: the what-if screen asks no insurance question).
+  void SetChoiceLabels(QLabel* lblSurrender, QLabel* lblInsure, QLabel* lblNoInsure);
 
   // Hides the panel when the hand was not valued. Otherwise shows the heading, the blank
   // label, DRAW and STAND; DOUBLE only when doubling is allowed and SPLIT only when splitting
-  // is, each caption with the computed value; the best allowed option in green.
+  // is, SURRENDER only while it is live, each caption with the computed value; the best
+  // allowed option in green. The insurance labels are hidden.
   void Show(const HandValue& value);
-  // Hides the six labels.
+  // The insurance question: the heading, INSURANCE with `insurance` (per unit of the bet) and
+  // NO INSURANCE with .000, the better in green (declining on a tie); the other values hidden.
+  void ShowInsurance(float insurance);
+  // Hides every label of the panel.
   void Hide();
 
  private:
+  void HideExtras();
+
   QLabel* strat_;
   QLabel* white_;
   QLabel* split_;
   QLabel* stand_;
   QLabel* draw_;
   QLabel* dbl_;
+  QLabel* surrender_ = nullptr;
+  QLabel* insure_ = nullptr;
+  QLabel* noInsure_ = nullptr;
 };
 
 // Whether a value label shows the best choice (its background is green).

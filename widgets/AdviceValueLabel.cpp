@@ -13,9 +13,10 @@ AdviceValueLabel::AdviceValueLabel(const QString& text, QWidget* parent) : QLabe
 
 QStringList AdviceValueLabel::CaptionLines(const QString& caption) {
   const QString trimmed = caption.trimmed();
-  const qsizetype blank = trimmed.indexOf(QLatin1Char(' '));
+  // The value is the last word; a caption of several words ("NO INSURANCE") keeps them together.
+  const qsizetype blank = trimmed.lastIndexOf(QLatin1Char(' '));
   if (blank < 0) return {trimmed};
-  return {trimmed.left(blank), trimmed.mid(blank).trimmed()};
+  return {trimmed.left(blank).trimmed(), trimmed.mid(blank).trimmed()};
 }
 
 void AdviceValueLabel::paintEvent(QPaintEvent*) {

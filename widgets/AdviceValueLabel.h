@@ -12,7 +12,7 @@ class AdviceValueLabel : public QLabel {
  public:
   explicit AdviceValueLabel(const QString& text, QWidget* parent = nullptr);
 
-  // The caption's two lines: the first word, and everything after the blanks that follow it.
+  // The caption's two lines: the words, and the value after the last blank.
   static QStringList CaptionLines(const QString& caption);
 
  protected:

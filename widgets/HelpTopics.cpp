@@ -32,6 +32,8 @@ constexpr std::array kTableTopics{
     HelpTopic{"&Running and True Count", 11690},
     HelpTopic{"S&urrender", 5300},
     HelpTopic{"&Insurance", 12580},
+    HelpTopic{"Surrender and Insurance &Values", 0, "SURRENDER AND INSURANCE IN THE PANEL"},
+    HelpTopic{"&Mistake Notes", 0, "MISTAKE NOTES: EVERY DECISION GRADED"},
 };
 
 constexpr std::array kWhatIfTopics{
@@ -56,6 +58,18 @@ int TopicOffset(const HelpTopic& topic, const QString& text) {
   return topic.offset;
 }
 
+int TopicShownAt(const HelpTopic& topic, const QString& text) {
+  const int at = TopicOffset(topic, text);
+  if (topic.heading == nullptr || at == topic.offset) return at;
+  // Past the heading's line and the blank line under it.
+  qsizetype line = at;
+  for (int i = 0; i < 2 && line >= 0; ++i) {
+    line = text.indexOf(QLatin1Char('\n'), line);
+    if (line >= 0) ++line;
+  }
+  return line >= 0 && line <= text.size() ? static_cast<int>(line) : at;
+}
+
 std::span<const HelpTopic> HelpTopicsOf(HelpMenuOf screen) {
   switch (screen) {
     case HelpMenuOf::Casino:
@@ -78,7 +92,7 @@ QMenu* AddHelpMenu(QMenuBar* bar, HelpMenuOf screen, HelpMenuCallbacks callbacks
     item->setObjectName(QStringLiteral("mnuHelpTopic_%1").arg(index++));
     if (callbacks.topicChosen) {
       QObject::connect(item, &QAction::triggered, menu, [chosen = callbacks.topicChosen, topic] {
-        chosen(topic.heading == nullptr ? topic.offset : TopicOffset(topic, ReadHelpText()));
+        chosen(topic.heading == nullptr ? topic.offset : TopicShownAt(topic, ReadHelpText()));
       });
     }
   }

@@ -21,6 +21,10 @@ struct HelpTopic {
 
 // Where `topic` starts in `text`.
 int TopicOffset(const HelpTopic& topic, const QString& text);
+// Where the help is shown for `topic`: the viewer brings this line into view as its last, so a
+// topic found by its heading is shown from the first line of its text (the heading and the
+// blank line after it stand just above); a topic by offset at its offset.
+int TopicShownAt(const HelpTopic& topic, const QString& text);
 
 enum class HelpMenuOf { Casino, Table, WhatIf };
 

@@ -93,6 +93,43 @@ check "double on three cards under 'any'" grep -q '"double_allowed": true' "$WOR
 run evaluate --up 6 --hand 8,8
 check "pair of 8s against 6: split .330 best" grep -Eq '^SPLIT +\.330 +<- best$' "$WORK/out"
 
+# --- surrender and insurance ---
+# 16 against a ten, 6 decks, hits soft 17: surrender (-.500) beats drawing (-.534).
+run evaluate --decks 6 --h17 --surrender --up T --hand T,6
+check "surrender shown and best" grep -Eq '^SURRENDER +-\.500 +<- best$' "$WORK/out"
+check "drawing shown, not best" grep -Eq '^DRAW +-\.534$' "$WORK/out"
+check "no insurance line under a ten" test "$(grep -c '^INSURANCE' "$WORK/out")" -eq 0
+run evaluate --decks 6 --h17 --surrender --up T --hand T,6 --json
+check "json surrender and best" grep -q '"best": "surrender", "surrender": -0.5}$' "$WORK/out"
+# Three cards: surrender is gone.
+run evaluate --surrender --up T --hand T,2,4 --json
+check "no surrender on three cards" test "$(grep -c '"surrender"' "$WORK/out")" -eq 0
+# 12 against an ace: drawing where the dealer has looked; surrender where a natural is
+# still possible, weighed against playing on.
+run evaluate --decks 6 --h17 --surrender --up A --hand T,2 --json
+check "peeked: draw best over surrender" grep -q '"best": "draw", "surrender": -0.5, "insurance": ' "$WORK/out"
+run evaluate --decks 6 --h17 --surrender --peek N --up A --hand T,2
+check "no peek: surrender best" grep -Eq '^SURRENDER +-\.500 +<- best$' "$WORK/out"
+check "no peek: playing on shown" grep -q 'playing on .*: -\.572$' "$WORK/out"
+# Insurance with an ace up: 14 tens among 49 unseen cards; with 31 unseen, 16 tens pay.
+run evaluate --up A --hand T,T
+check "insurance line, declined" grep -Eq '^INSURANCE +-\.071 .*decline$' "$WORK/out"
+run evaluate --up A --hand 5,6 --seen 2,2,2,2,3,3,3,3,4,4,4,4,5,5,5,6,6,6 --json
+check "insurance pays with tens over a third" test "$(json_values insurance 3 "$WORK/out")" = "0.274"
+run evaluate --up 8 --hand 2,9 --json
+check "no surrender or insurance fields unless they apply" \
+  grep -q '"double_allowed": true, "best": "double"}$' "$WORK/out"
+printf '%s\n' \
+  '{"rules": {"surrender": "Y", "peek": "N", "hit_soft_17": "Y"}, "rank_count": [24,24,24,24,24,24,24,24,24,94], "cards_left": 310, "up_card": 10, "player_total": 16, "soft_aces": 0, "first_card": 10, "second_card": 6, "hit_card": 0}' \
+  '{"rules": {"surrender": "Y"}, "rank_count": [24,24,24,24,24,24,24,24,24,94], "cards_left": 310, "up_card": 10, "player_total": 16, "soft_aces": 0, "first_card": 10, "second_card": 4, "hit_card": 2}' \
+  '{"rank_count": [3,4,4,4,4,4,4,4,4,14], "cards_left": 49, "up_card": 1, "player_total": 20, "soft_aces": 0, "first_card": 10, "second_card": 10, "hit_card": 0}' \
+  '{"rules": {"peek": "X"}, "rank_count": [3,4,4,4,4,4,4,4,4,14], "cards_left": 49, "up_card": 1, "player_total": 20, "soft_aces": 0, "first_card": 10, "second_card": 10, "hit_card": 0}' \
+  | "$BIN" batch >"$WORK/batch" 2>"$WORK/err"
+check "batch: surrender offered on two cards" grep -q '"best": "surrender", "surrender": -0.5}$' <(sed -n 1p "$WORK/batch")
+check "batch: no surrender after a draw" test "$(sed -n 2p "$WORK/batch" | grep -c surrender)" -eq 0
+check "batch: insurance under an ace" test "$(json_values insurance 3 <(sed -n 3p "$WORK/batch"))" = "-0.071"
+check "batch: a bad peek rule" grep -q '^{"error": "\\"peek\\" must be' <(sed -n 4p "$WORK/batch")
+
 # --- help and usage ---
 run --help
 check "--help exits 0" test "$STATUS" -eq 0

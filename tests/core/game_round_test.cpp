@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Engine.h"
+#include "engine/HandValue.h"
 #include "game/Round.h"
 #include "rules/Cards.h"
 #include "rules/Rules.h"
@@ -915,6 +917,155 @@ TEST(RoundRules, AreReadLive) {
   EXPECT_EQ(t.round.state().DealerTotal(), 21);
   EXPECT_EQ(t.round.LastResult(), Cents(-1000));
   EXPECT_EQ(t.round.state().TotalWon, Cents(0));
+}
+
+// The notes of the round's Graded steps, in order.
+std::vector<std::string> Notes(const RoundRecord& record) {
+  std::vector<std::string> out;
+  for (const Step& s : record) {
+    if (s.kind == StepKind::Graded) out.push_back(s.text);
+  }
+  return out;
+}
+
+std::string Three(float v) { return FormatNumber(v, "##.000"); }
+
+// Each decision is valued for the position as it stood; a mistake's cost is the difference of
+// the two values the engine gives for that position.
+TEST(RoundGrading, EachDecisionAgainstTheBestLiveChoice) {
+  struct Expect {
+    Play chosen;
+    Play best;
+    PositionKind kind;
+    std::vector<int> cards;
+  };
+  struct GradeCase {
+    const char* name;
+    std::vector<Option> options;
+    std::vector<int> ranks;  // player, hole, player, up-card, then the cards drawn
+    const char* actions;     // after the bet
+    std::vector<Expect> decisions;
+  };
+  const GradeCase cases[] = {
+      {"standing on 11 against a six, where doubling is best",
+       {},
+       {5, 9, 6, 6},
+       "S",
+       {{Play::Stand, Play::Double, PositionKind::Hard, {5, 6}}}},
+      {"a right draw and a right stand",
+       {},
+       {5, 9, 3, 7, 10},
+       "DS",
+       {{Play::Draw, Play::Draw, PositionKind::Hard, {5, 3}},
+        {Play::Stand, Play::Stand, PositionKind::Hard, {5, 3, 10}}}},
+      {"a pair split where splitting is best",
+       {},
+       {8, 9, 8, 6, 10, 10},
+       "PSS",
+       {{Play::Split, Play::Split, PositionKind::Pair, {8, 8}},
+        {Play::Stand, Play::Stand, PositionKind::Hard, {8, 10}},
+        {Play::Stand, Play::Stand, PositionKind::Hard, {8, 10}}}},
+      {"soft 18 doubled against a six",
+       {},
+       {1, 9, 7, 6, 3},
+       "2",
+       {{Play::Double, Play::Double, PositionKind::Soft, {1, 7}}}},
+      {"surrendering 12 against a six",
+       {kLateSurrender},
+       {10, 9, 2, 6},
+       "R",
+       {{Play::Surrender, Play::Stand, PositionKind::Hard, {10, 2}}}},
+      {"insurance taken on 20 from one deck",
+       {},
+       {10, 9, 10, 1},
+       "IS",
+       {{Play::Insurance, Play::NoInsurance, PositionKind::Insurance, {10, 10}},
+        {Play::Stand, Play::Stand, PositionKind::Pair, {10, 10}}}},
+      {"insurance declined",
+       {},
+       {10, 9, 10, 1},
+       "NS",
+       {{Play::NoInsurance, Play::NoInsurance, PositionKind::Insurance, {10, 10}},
+        {Play::Stand, Play::Stand, PositionKind::Pair, {10, 10}}}},
+  };
+  for (const GradeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Table t(c.options);
+    t.shoe.StackNextRanks(c.ranks);
+    const RoundRecord record = t.Play(std::string("B") + c.actions);
+    const std::vector<Decision>& got = t.round.LastSummary().decisions;
+    ASSERT_EQ(got.size(), c.decisions.size());
+    const std::vector<std::string> notes = Notes(record);
+    ASSERT_EQ(notes.size(), c.decisions.size());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      SCOPED_TRACE(i);
+      const Decision& d = got[i];
+      const Expect& want = c.decisions[i];
+      EXPECT_TRUE(d.valued);
+      EXPECT_EQ(d.chosen, want.chosen);
+      EXPECT_EQ(d.best, want.best);
+      EXPECT_EQ(d.kind, want.kind);
+      EXPECT_EQ(d.cards, want.cards);
+      EXPECT_EQ(d.upCard, c.ranks[3]);
+      EXPECT_EQ(d.stake, Money{t.stake} * kMoneyUnit);
+      EXPECT_EQ(d.Mistake(), want.chosen != want.best);
+      if (d.Mistake()) {
+        EXPECT_EQ(notes[i], std::string(PlayWord(d.best)) + " was best: " + Three(d.bestValue) +
+                                "; " + PlayWord(d.chosen) + " " + Three(d.chosenValue) + " cost " +
+                                Three(d.Cost()) + " of the bet");
+      } else {
+        EXPECT_EQ(notes[i], "");
+      }
+    }
+  }
+}
+
+// The first decision of a fresh one-deck shoe, valued here by the engine directly.
+TEST(RoundGrading, CostIsTheDifferenceOfTheEnginesValues) {
+  Table t;
+  t.shoe.StackNextRanks({5, 9, 6, 6});
+  t.Play("BS");
+  const Decision& d = t.round.LastSummary().decisions.at(0);
+  Engine engine;
+  HandInputs hand;
+  hand.UpCard = 6;
+  hand.PlayerTotal = 11;
+  hand.FirstCard = 5;
+  hand.SecondCard = 6;
+  const HandValue v = ValueHand(engine, t.rules, FullShoeLess(1, {5, 6, 6}), hand, true);
+  EXPECT_EQ(d.chosenValue, v.Stand);
+  EXPECT_EQ(d.bestValue, v.Double);
+  EXPECT_EQ(d.Cost(), v.Double - v.Stand);
+  EXPECT_GT(d.Cost(), 0.5f);
+
+  // Surrender is -.500 against the best of the rest.
+  Table s({kLateSurrender});
+  s.shoe.StackNextRanks({10, 9, 2, 6});
+  s.Play("BR");
+  const Decision& r = s.round.LastSummary().decisions.at(0);
+  hand.PlayerTotal = 12;
+  hand.FirstCard = 10;
+  hand.SecondCard = 2;
+  const HandValue w = ValueHand(engine, s.rules, FullShoeLess(1, {10, 2, 6}), hand, true);
+  EXPECT_EQ(r.chosenValue, -0.5f);
+  EXPECT_EQ(r.bestValue, w.Stand);
+
+  // Insurance: 14 tens among the 49 unseen cards, the hole card one of them.
+  Table i;
+  i.shoe.StackNextRanks({10, 9, 10, 1});
+  i.Play("BI");
+  const Decision& ins = i.round.LastSummary().decisions.at(0);
+  EXPECT_NEAR(ins.chosenValue, 0.5 * (3 * 14.0 / 49 - 1), 1e-6);
+  EXPECT_EQ(ins.bestValue, 0.0f);
+}
+
+TEST(RoundGrading, OffGradesNothing) {
+  Table t;
+  t.round.SetGrading(false);
+  t.shoe.StackNextRanks({10, 9, 10, 1});
+  const RoundRecord r = t.Play("BIS");
+  EXPECT_TRUE(t.round.LastSummary().decisions.empty());
+  EXPECT_EQ(CountKind(r, StepKind::Graded), 0);
 }
 
 }  // namespace

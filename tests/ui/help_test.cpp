@@ -33,6 +33,13 @@ QString BuiltInHelpFile() {
   return QString::fromLatin1(file.readAll());
 }
 
+// Where a topic found by its heading is shown from in the built-in help: the first line of
+// its text, after the heading and a blank line.
+int HeadingAt(const char* heading) {
+  const QString line = QLatin1Char('\n') + QLatin1String(heading) + QLatin1String("\n\n");
+  return static_cast<int>(BuiltInHelpFile().indexOf(line) + line.size());
+}
+
 void WriteWorkingHelpFile(const QByteArray& bytes) {
   QFile file(QString::fromLatin1(kHelpFileName));
   QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -246,8 +253,17 @@ void HelpTest::menusListTheirTopics_data() {
                                                                   "&Double/Split/Draw/Stand",
                                                                   "&Running and True Count",
                                                                   "S&urrender",
-                                                                  "&Insurance"}
-                         << QList<int>{10100, 11060, 8250, 11690, 5300, 12580};
+                                                                  "&Insurance",
+                                                                  "Surrender and Insurance &Values",
+                                                                  "&Mistake Notes"}
+                         << QList<int>{10100,
+                                       11060,
+                                       8250,
+                                       11690,
+                                       5300,
+                                       12580,
+                                       HeadingAt("SURRENDER AND INSURANCE IN THE PANEL"),
+                                       HeadingAt("MISTAKE NOTES: EVERY DECISION GRADED")};
   QTest::newRow("what if") << int(HelpMenuOf::WhatIf)
                            << QStringList{"&How to run?", "&Strategy and Advantage",
                                           "Dealers P&robabilities", "&Casino Rules"}
@@ -373,6 +389,8 @@ void HelpTest::topicShowsItsHeadingAndText_data() {
       {HelpMenuOf::Table, QStringLiteral("RUNNING AND TRUE COUNT")},
       {HelpMenuOf::Table, surrender},
       {HelpMenuOf::Table, QStringLiteral("INSURANCE AT THE TABLE")},
+      {HelpMenuOf::Table, QStringLiteral("SURRENDER AND INSURANCE IN THE PANEL")},
+      {HelpMenuOf::Table, QStringLiteral("MISTAKE NOTES: EVERY DECISION GRADED")},
       {HelpMenuOf::WhatIf, QStringLiteral("WHAT IF? - HOW TO RUN")},
       {HelpMenuOf::WhatIf, QStringLiteral("STRATEGY AND ADVANTAGE ON THE WHAT IF? SCREEN")},
       {HelpMenuOf::WhatIf, QStringLiteral("DEALER'S PROBABILITIES")},
@@ -398,9 +416,11 @@ void HelpTest::topicShowsItsHeadingAndText() {
   const HelpTopic& topic = HelpTopicsOf(HelpMenuOf(screen))[item];
   HelpWindow window;
   window.LoadHelpText();
-  window.ShowTopic(topic.offset);
+  // A topic found by its heading is shown from where its heading stands in the text.
+  const int offset = TopicShownAt(topic, window.txtHelp()->toPlainText());
+  window.ShowTopic(offset);
   QPlainTextEdit* text = window.txtHelp();
-  QCOMPARE(text->textCursor().position(), topic.offset);
+  QCOMPARE(text->textCursor().position(), offset);
 
   const QString all = text->toPlainText();
   const QString line = QLatin1Char('\n') + heading + QLatin1Char('\n');
@@ -419,7 +439,7 @@ void HelpTest::topicShowsItsHeadingAndText() {
           QStringLiteral("shown %1..%2, heading at %3").arg(firstShown).arg(lastShown).arg(start)));
   QVERIFY(FullyVisible(text, start));
   QVERIFY(FullyVisible(text, body));
-  QVERIFY(FullyVisible(text, topic.offset));
+  QVERIFY(FullyVisible(text, offset));
   MaybeSaveShot(&window, QStringLiteral("%1_%2").arg(MenuName(HelpMenuOf(screen))).arg(item));
 }
 

@@ -593,6 +593,7 @@ void NavigationTest::helpTopicsShowTheHelpAtTheirOffset_data() {
   QTest::addColumn<QString>("screen");
   QTest::addColumn<int>("item");
   QTest::addColumn<int>("offset");
+  QTest::addColumn<QString>("heading");  // a topic found by its heading line
 
   const QString play = QStringLiteral("frmWelcome:mnuPlay");
   const struct {
@@ -608,7 +609,8 @@ void NavigationTest::helpTopicsShowTheHelpAtTheirOffset_data() {
     int item = 0;
     for (const HelpTopic& topic : HelpTopicsOf(s.menu)) {
       QTest::addRow("%s %s", s.screen, topic.caption)
-          << s.steps << QString::fromLatin1(s.screen) << item++ << topic.offset;
+          << s.steps << QString::fromLatin1(s.screen) << item++ << topic.offset
+          << QString::fromLatin1(topic.heading ? topic.heading : "");
     }
   }
 }
@@ -618,6 +620,7 @@ void NavigationTest::helpTopicsShowTheHelpAtTheirOffset() {
   QFETCH(QString, screen);
   QFETCH(int, item);
   QFETCH(int, offset);
+  QFETCH(QString, heading);
   StartNavigator();
   for (const QString& step : steps) QVERIFY2(Do(step), qPrintable(step));
   QWidget* window = TopLevel(screen);
@@ -635,6 +638,12 @@ void NavigationTest::helpTopicsShowTheHelpAtTheirOffset() {
   QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(help));
   auto* text = help->findChild<QPlainTextEdit*>(QStringLiteral("txtHelp"));
   QCOMPARE(text->toPlainText(), ReadHelpText());
+  if (!heading.isEmpty()) {
+    // Shown from the first line of its text, under the heading and a blank line.
+    const QString line = QLatin1Char('\n') + heading + QLatin1String("\n\n");
+    QVERIFY(text->toPlainText().contains(line));
+    offset = static_cast<int>(text->toPlainText().indexOf(line) + line.size());
+  }
   QCOMPARE(text->textCursor().position(),
            std::min(offset, static_cast<int>(text->toPlainText().size())));
   QVERIFY(window->isVisible());

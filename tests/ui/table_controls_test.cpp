@@ -293,7 +293,7 @@ void TableControlsTest::helpMenuLeadsToTopics() {
   QFETCH(int, offset);
   TableHarness h;
   auto* menu = h.Find<QMenu>("mnuHelp");
-  QCOMPARE(menu->actions().size(), 6);
+  QCOMPARE(menu->actions().size(), 8);
   QAction* action = menu->actions().at(item);
   QCOMPARE(action->text(), caption);
   QSignalSpy opened(&h.window(), &TableWindow::helpMenuOpened);

@@ -9,6 +9,7 @@
 
 #include "context/AppContext.h"
 #include "engine/Engine.h"
+#include "files/Settings.h"
 #include "rules/Cards.h"
 #include "support/TableHarness.h"
 #include "table/TableWindow.h"
@@ -57,6 +58,9 @@ class TableRoundTest : public QObject {
   void closingTheWindowKeepsTheRound();
   void otherEvaluationsLeaveTheTableAlone();
   void totalWonAddsUpOverRounds();
+  void adviceWeighsSurrenderAndInsurance();
+  void mistakeNoteStaysUntilTheNextDecision();
+  void mistakeNotesMenuHidesTheNotesAndIsKept();
 };
 
 // Rules, chip, the cards dealt by rank (player, hole, player, up, then every later card),
@@ -844,6 +848,106 @@ void TableRoundTest::totalWonAddsUpOverRounds() {
   // Shuffle never resets the total.
   h.Click("cmdShuffle");
   QCOMPARE(h.window().state().TotalWon, 5 * kMoneyUnit);
+}
+
+// One deck: 10,6 against a ten draws at -.505, surrender gives up -.500. With an ace up and
+// 15 tens among the 49 unseen cards, insurance is worth 0.5 x (45/49 - 1).
+void TableRoundTest::adviceWeighsSurrenderAndInsurance() {
+  {
+    TableHarness h;
+    h.ApplyRules(QStringLiteral("surr=1"));
+    h.Shuffle();
+    h.Stack({10, 9, 6, 10});
+    h.Bet(10);
+    QVERIFY(h.Shown("lblSurrender"));
+    QCOMPARE(h.Text("lblSurrender"), "SURRENDER -.500");
+    QCOMPARE(h.Text("lblDraw"), "DRAW    -.505");
+    QVERIFY(IsAdviceHighlighted(h.Widget("lblSurrender")));
+    QVERIFY(!IsAdviceHighlighted(h.Widget("lblDraw")));
+    QVERIFY(!h.Shown("lblInsure"));
+    // Surrender is gone with the first card drawn.
+    h.Stack({2});
+    h.Click("cmdHit");
+    QVERIFY(!h.Shown("lblSurrender"));
+  }
+  TableHarness h;
+  h.Shuffle();
+  QStringList asked;
+  QObject::connect(&h.window(), &TableWindow::insuranceQuestionOpened, &h.window(), [&] {
+    for (const char* name : {"lblInsure", "lblNoInsure", "lblDraw", "lblStand", "lblSurrender"}) {
+      if (h.Shown(name)) asked << h.Text(name);
+    }
+    if (IsAdviceHighlighted(h.Widget("lblNoInsure"))) asked << "green: no insurance";
+  });
+  h.Stack({10, 7, 9, 1});
+  h.AnswerInsurance(false);
+  h.Bet(10);
+  QCOMPARE(asked, (QStringList{"INSURANCE -.041", "NO INSURANCE .000", "green: no insurance"}));
+  // The answer closes the question: the hand's values are back.
+  QVERIFY(!h.Shown("lblInsure"));
+  QVERIFY(h.Shown("lblDraw"));
+}
+
+// Standing on 11 against a six gives up the double's value: the note names both. It stays
+// through the next deal and goes with the next decision, a right one.
+void TableRoundTest::mistakeNoteStaysUntilTheNextDecision() {
+  TableHarness h;
+  h.Find<QAction>("mnuStrat_Off")->trigger();
+  h.Shuffle();
+  h.Stack({5, 9, 6, 6, 10});
+  h.Bet(10);
+  QVERIFY(!h.Shown("lblNote"));
+  h.Click("cmdStand");
+  QVERIFY(h.Shown("lblNote"));
+  QVERIFY2(h.Text("lblNote").startsWith("DOUBLE was best: .") &&
+               h.Text("lblNote").contains(";\nSTAND -.") &&
+               h.Text("lblNote").endsWith(" of the bet"),
+           qPrintable(h.Text("lblNote")));
+  // Over nothing the player needs to see, and no hindrance to play.
+  const QRect note = h.Widget("lblNote")->geometry();
+  for (QWidget* w : h.Widget("table")->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    const bool card = qobject_cast<ClickableImage*>(w) != nullptr;
+    const QString name = w->objectName();
+    const bool total =
+        name.endsWith("_Tot") || name == "lblWon_Total" || name.startsWith("lblSplit_");
+    if (w->isVisible() && (card || total))
+      QVERIFY2(!note.intersects(w->geometry()), qPrintable(name));
+  }
+  QVERIFY(h.Widget("lblNote")->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+  h.Stack({10, 9, 10, 5});
+  h.Bet(10);
+  QVERIFY(h.Shown("lblNote"));
+  h.Click("cmdStand");
+  QVERIFY(!h.Shown("lblNote"));
+}
+
+void TableRoundTest::mistakeNotesMenuHidesTheNotesAndIsKept() {
+  TableHarness h;
+  auto* notes = h.Find<QAction>("mnuMistakeNotes");
+  QVERIFY(notes && notes->isCheckable() && notes->isChecked());
+  h.Shuffle();
+  h.Stack({5, 9, 6, 6, 10});
+  h.Bet(10);
+  h.Click("cmdStand");
+  QVERIFY(h.Shown("lblNote"));
+  notes->trigger();
+  QVERIFY(!notes->isChecked());
+  QVERIFY(!h.Shown("lblNote"));
+  h.Stack({4, 9, 7, 5, 10});
+  h.Bet(10);
+  h.Click("cmdStand");
+  QVERIFY(!h.Shown("lblNote"));
+  // Kept in the settings file for the next run.
+  QVERIFY(!h.app().settings.preferences().mistakeNotes);
+  Settings reread(h.app().settings.path());
+  reread.Load();
+  QVERIFY(!reread.preferences().mistakeNotes);
+  notes->trigger();
+  h.Stack({3, 9, 8, 4, 10});
+  h.Bet(10);
+  h.Click("cmdStand");
+  QVERIFY(h.Shown("lblNote"));
 }
 
 QTEST_MAIN(TableRoundTest)
