@@ -2,12 +2,16 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QInputDialog>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include "context/AppContext.h"
@@ -18,6 +22,7 @@
 #include "widgets/Colours.h"
 #include "widgets/Fonts.h"
 #include "widgets/HelpTopics.h"
+#include "widgets/MessageBox.h"
 #include "widgets/ScreenPlace.h"
 #include "widgets/Twips.h"
 
@@ -61,6 +66,9 @@ TableWindow::TableWindow(AppContext& app, QWidget* parent)
   BuildMenus();
   ConnectControls();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+  // Count practice goes on from the last run.
+  countsHidden_ = !app_.settings.preferences().countsHidden;
+  SetCountsHidden(!countsHidden_);
 
   // The load step: a short screen gets the window near its top.
   if (auto place = ShortScreenPlace(ScreenHeightTwips())) move(*place);
@@ -102,6 +110,17 @@ void TableWindow::BuildMenus() {
   // The display follows at the next deal or card drawn; what is shown stays until the next bet.
   item(advice, "nmuStrat_On", "Strat/Adv O&n", [this] { stratAdvOn_ = true; });
   item(advice, "mnuStrat_Off", "Strat/Adv O&ff", [this] { stratAdvOn_ = false; });
+  advice->addSeparator();
+  hideCounts_ = advice->addAction(QStringLiteral("&Hide Counts"));
+  hideCounts_->setObjectName(QStringLiteral("mnuHideCounts"));
+  hideCounts_->setCheckable(true);
+  connect(hideCounts_, &QAction::toggled, this, [this](bool on) { SetCountsHidden(on); });
+  checkCount_ = advice->addAction(QStringLiteral("&Check My Count"));
+  checkCount_->setObjectName(QStringLiteral("mnuCheckCount"));
+  checkCount_->setShortcut(QKeySequence(Qt::Key_C));
+  connect(checkCount_, &QAction::triggered, this, [this] { CheckMyCount(); });
+  advice->addSeparator();
+  item(advice, "mnuStatistics", "S&tatistics...", [this] { emit statisticsRequested(); });
 
   AddHelpMenu(
       bar, HelpMenuOf::Table,
@@ -157,5 +176,54 @@ void TableWindow::SetSurrenderOffered(bool offered) {
 }
 
 bool TableWindow::SurrenderOffered() const { return !c_.cmdSurrend->isHidden(); }
+
+void TableWindow::SetCountsHidden(bool hidden) {
+  if (hidden == countsHidden_) return;
+  countsHidden_ = hidden;
+  {
+    const QSignalBlocker quiet(hideCounts_);
+    hideCounts_->setChecked(hidden);
+  }
+  checkCount_->setEnabled(hidden);
+  // Only what is shown changes: the labels and the gauge are still kept up to date.
+  for (QWidget* w : std::initializer_list<QWidget*>{c_.Label1, c_.lblRunCnt, c_.Label2,
+                                                    c_.lblTrueCnt, c_.picTherm}) {
+    w->setVisible(!hidden);
+  }
+  if (app_.settings.preferences().countsHidden == hidden) return;
+  Preferences prefs = app_.settings.preferences();
+  prefs.countsHidden = hidden;
+  const FileWriteResult result = app_.settings.SetPreferences(prefs);
+  if (result.ok) return;
+  MessageBoxes::Ask(
+      this,
+      QStringLiteral("The count practice setting could not be saved in \"%1\".\n%2")
+          .arg(QString::fromStdString(app_.settings.path()), QString::fromStdString(result.error)),
+      QStringLiteral("Blackjack"), MsgButtons::Ok, MsgIcon::Warning);
+}
+
+void TableWindow::CheckMyCount() {
+  // Asked between plays only: while the table plays, the counts are still moving.
+  if (!countsHidden_ || playing_) return;
+  QInputDialog ask(this);
+  ask.setObjectName(QStringLiteral("dlgCheckCount"));
+  ask.setWindowTitle(QStringLiteral("Check My Count"));
+  ask.setLabelText(QStringLiteral("Your running count:"));
+  ask.setInputMode(QInputDialog::IntInput);
+  ask.setIntRange(-9999, 9999);
+  ask.setIntValue(0);
+  const QPointer<TableWindow> alive(this);
+  if (ask.exec() != QDialog::Accepted || !alive) return;
+  const bool right = ask.intValue() == shownRunning_;
+  emit countChecked(right);
+  MessageBoxes::Ask(this,
+                    QStringLiteral("%1\nRunning count %2, true count %3; you said %4.")
+                        .arg(right ? QStringLiteral("Right!") : QStringLiteral("Not quite."))
+                        .arg(shownRunning_)
+                        .arg(shownTrue_)
+                        .arg(ask.intValue()),
+                    QStringLiteral("Check My Count"), MsgButtons::Ok,
+                    right ? MsgIcon::Information : MsgIcon::Warning);
+}
 
 }  // namespace bj

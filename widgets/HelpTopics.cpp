@@ -32,6 +32,8 @@ constexpr std::array kTableTopics{
     HelpTopic{"&Running and True Count", 11690},
     HelpTopic{"S&urrender", 5300},
     HelpTopic{"&Insurance", 12580},
+    HelpTopic{"St&atistics", 0, "STATISTICS AND THE HISTORY"},
+    HelpTopic{"&Count Practice", 0, "COUNT PRACTICE"},
 };
 
 constexpr std::array kWhatIfTopics{
@@ -43,17 +45,38 @@ constexpr std::array kWhatIfTopics{
 
 }  // namespace
 
+namespace {
+
+// Where `heading` stands on a line of its own in `text`, or -1.
+qsizetype FindHeading(const char* heading, const QString& text) {
+  const QString line = QString::fromLatin1(heading);
+  for (qsizetype at = text.indexOf(line); at >= 0; at = text.indexOf(line, at + 1)) {
+    const bool starts = at == 0 || text[at - 1] == QLatin1Char('\n');
+    const qsizetype end = at + line.size();
+    const bool ends = end == text.size() || text[end] == QLatin1Char('\n');
+    if (starts && ends) return at;
+  }
+  return -1;
+}
+
+}  // namespace
+
 int TopicOffset(const HelpTopic& topic, const QString& text) {
   if (topic.heading == nullptr) return topic.offset;
-  const QString heading = QString::fromLatin1(topic.heading);
-  // A heading stands on a line of its own.
-  for (qsizetype at = text.indexOf(heading); at >= 0; at = text.indexOf(heading, at + 1)) {
-    const bool starts = at == 0 || text[at - 1] == QLatin1Char('\n');
-    const qsizetype end = at + heading.size();
-    const bool ends = end == text.size() || text[end] == QLatin1Char('\n');
-    if (starts && ends) return static_cast<int>(at);
+  const qsizetype at = FindHeading(topic.heading, text);
+  return at >= 0 ? static_cast<int>(at) : topic.offset;
+}
+
+int TopicViewOffset(const HelpTopic& topic, const QString& text) {
+  if (topic.heading == nullptr) return topic.offset;
+  qsizetype at = FindHeading(topic.heading, text);
+  if (at < 0) return topic.offset;
+  for (int line = 0; line < kLinesUnderHeading; ++line) {
+    const qsizetype next = text.indexOf(QLatin1Char('\n'), at);
+    if (next < 0 || next + 1 >= text.size()) break;
+    at = next + 1;
   }
-  return topic.offset;
+  return static_cast<int>(at);
 }
 
 std::span<const HelpTopic> HelpTopicsOf(HelpMenuOf screen) {
@@ -78,7 +101,7 @@ QMenu* AddHelpMenu(QMenuBar* bar, HelpMenuOf screen, HelpMenuCallbacks callbacks
     item->setObjectName(QStringLiteral("mnuHelpTopic_%1").arg(index++));
     if (callbacks.topicChosen) {
       QObject::connect(item, &QAction::triggered, menu, [chosen = callbacks.topicChosen, topic] {
-        chosen(topic.heading == nullptr ? topic.offset : TopicOffset(topic, ReadHelpText()));
+        chosen(topic.heading == nullptr ? topic.offset : TopicViewOffset(topic, ReadHelpText()));
       });
     }
   }

@@ -22,6 +22,13 @@ struct HelpTopic {
 // Where `topic` starts in `text`.
 int TopicOffset(const HelpTopic& topic, const QString& text);
 
+// The offset the help is shown at for `topic`. The viewer makes the offset's line the last one
+// in view, so a topic found by its heading is shown from the line kLinesUnderHeading below the
+// heading (or the text's last line): the heading then stands near the top with its text under
+// it, as the fixed offsets of the other topics place theirs.
+constexpr int kLinesUnderHeading = 18;
+int TopicViewOffset(const HelpTopic& topic, const QString& text);
+
 enum class HelpMenuOf { Casino, Table, WhatIf };
 
 // The topics of one screen's "&Help" menu, in menu order.

@@ -100,6 +100,7 @@ class HelpTest : public QObject {
   void menusListTheirTopics();
   void menuCallsBackOnOpenAndOnTopic();
   void topicByHeadingFindsItsLine();
+  void topicByHeadingIsShownFromLinesBelowIt();
 
   void windowIsBuiltAsDesigned();
   void shortScreenPutsTheWindowAtTheTop_data();
@@ -241,13 +242,16 @@ void HelpTest::menusListTheirTopics_data() {
                                                  "S&urrender"}
                                   << QList<int>{5735, 6360, 6650, 7200, 7700,
                                                 8250, 9300, 8750, 8750, 5300};
-  QTest::newRow("table") << int(HelpMenuOf::Table) << QStringList{"Ho&w to play",
-                                                                  "&Strategy/Advantage",
-                                                                  "&Double/Split/Draw/Stand",
-                                                                  "&Running and True Count",
-                                                                  "S&urrender",
-                                                                  "&Insurance"}
-                         << QList<int>{10100, 11060, 8250, 11690, 5300, 12580};
+  QTest::newRow("table") << int(HelpMenuOf::Table)
+                         << QStringList{"Ho&w to play",
+                                        "&Strategy/Advantage",
+                                        "&Double/Split/Draw/Stand",
+                                        "&Running and True Count",
+                                        "S&urrender",
+                                        "&Insurance",
+                                        "St&atistics",
+                                        "&Count Practice"}
+                         << QList<int>{10100, 11060, 8250, 11690, 5300, 12580, 0, 0};
   QTest::newRow("what if") << int(HelpMenuOf::WhatIf)
                            << QStringList{"&How to run?", "&Strategy and Advantage",
                                           "Dealers P&robabilities", "&Casino Rules"}
@@ -269,7 +273,10 @@ void HelpTest::menusListTheirTopics() {
   for (int i = 0; i < items.size(); ++i) {
     QCOMPARE(items[i]->text(), captions[i]);
     items[i]->trigger();
-    QCOMPARE(chosen.back(), offsets[i]);
+    // A topic with a heading line is found where the help read now has it.
+    const HelpTopic& topic = HelpTopicsOf(HelpMenuOf(screen))[static_cast<std::size_t>(i)];
+    QCOMPARE(topic.offset, offsets[i]);
+    QCOMPARE(chosen.back(), TopicViewOffset(topic, ReadHelpText()));
   }
   QCOMPARE(int(chosen.size()), offsets.size());
 }
@@ -373,6 +380,8 @@ void HelpTest::topicShowsItsHeadingAndText_data() {
       {HelpMenuOf::Table, QStringLiteral("RUNNING AND TRUE COUNT")},
       {HelpMenuOf::Table, surrender},
       {HelpMenuOf::Table, QStringLiteral("INSURANCE AT THE TABLE")},
+      {HelpMenuOf::Table, QStringLiteral("STATISTICS AND THE HISTORY")},
+      {HelpMenuOf::Table, QStringLiteral("COUNT PRACTICE")},
       {HelpMenuOf::WhatIf, QStringLiteral("WHAT IF? - HOW TO RUN")},
       {HelpMenuOf::WhatIf, QStringLiteral("STRATEGY AND ADVANTAGE ON THE WHAT IF? SCREEN")},
       {HelpMenuOf::WhatIf, QStringLiteral("DEALER'S PROBABILITIES")},
@@ -398,9 +407,10 @@ void HelpTest::topicShowsItsHeadingAndText() {
   const HelpTopic& topic = HelpTopicsOf(HelpMenuOf(screen))[item];
   HelpWindow window;
   window.LoadHelpText();
-  window.ShowTopic(topic.offset);
+  const int offset = TopicViewOffset(topic, window.txtHelp()->toPlainText());
+  window.ShowTopic(offset);
   QPlainTextEdit* text = window.txtHelp();
-  QCOMPARE(text->textCursor().position(), topic.offset);
+  QCOMPARE(text->textCursor().position(), offset);
 
   const QString all = text->toPlainText();
   const QString line = QLatin1Char('\n') + heading + QLatin1Char('\n');
@@ -419,7 +429,7 @@ void HelpTest::topicShowsItsHeadingAndText() {
           QStringLiteral("shown %1..%2, heading at %3").arg(firstShown).arg(lastShown).arg(start)));
   QVERIFY(FullyVisible(text, start));
   QVERIFY(FullyVisible(text, body));
-  QVERIFY(FullyVisible(text, topic.offset));
+  QVERIFY(FullyVisible(text, offset));
   MaybeSaveShot(&window, QStringLiteral("%1_%2").arg(MenuName(HelpMenuOf(screen))).arg(item));
 }
 
@@ -555,6 +565,20 @@ void HelpTest::topicByHeadingFindsItsLine() {
   QCOMPARE(TopicOffset(HelpTopic{"t", 3, "NOTES ON X"}, text), 2);
   QCOMPARE(TopicOffset(HelpTopic{"t", 3, "MISSING"}, text), 3);
   QCOMPARE(TopicOffset(HelpTopic{"t", 7}, text), 7);
+}
+
+void HelpTest::topicByHeadingIsShownFromLinesBelowIt() {
+  QString text = QStringLiteral("A\nHEAD\n");
+  for (int i = 0; i < 30; ++i) text += QStringLiteral("%1\n").arg(i % 10);
+  const int heading = 2;
+  // The viewer shows the offset's line last: the heading stands that many lines above it.
+  const int under =
+      static_cast<int>(text.indexOf(QLatin1Char('\n'), heading)) + 1 + 2 * (kLinesUnderHeading - 1);
+  QCOMPARE(TopicViewOffset(HelpTopic{"t", 3, "HEAD"}, text), under);
+  // Near the end of the text, the last line; without the heading, the fixed offset.
+  QCOMPARE(TopicViewOffset(HelpTopic{"t", 3, "HEAD"}, QStringLiteral("A\nHEAD\n\nx\n")), 8);
+  QCOMPARE(TopicViewOffset(HelpTopic{"t", 3, "MISSING"}, text), 3);
+  QCOMPARE(TopicViewOffset(HelpTopic{"t", 7}, text), 7);
 }
 
 }  // namespace bj
