@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -90,7 +92,7 @@ StatisticsWindow::StatisticsWindow(HistoryStore& store, QWidget* parent)
   setObjectName(QStringLiteral("frmStatistics"));
   setWindowTitle(QStringLiteral("Statistics"));
 
-  auto* figures = new QGroupBox(QStringLiteral("Figures"), this);
+  auto* figures = new QGroupBox(QStringLiteral("Figures"));
   auto* grid = new QGridLayout(figures);
   grid->addWidget(new QLabel(QStringLiteral("<b>This session</b>"), figures), 0, 1, Qt::AlignRight);
   grid->addWidget(new QLabel(QStringLiteral("<b>All time</b>"), figures), 0, 2, Qt::AlignRight);
@@ -131,7 +133,9 @@ StatisticsWindow::StatisticsWindow(HistoryStore& store, QWidget* parent)
                                         QStringLiteral("Cost")});
   mistakes_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   mistakes_->verticalHeader()->hide();
-  mistakes_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  mistakes_->setWordWrap(false);
+  mistakes_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  mistakes_->horizontalHeader()->setStretchLastSection(true);
   auto* mistakesBox = new QGroupBox(QStringLiteral("Last %1 mistakes").arg(kMistakesShown), this);
   (new QVBoxLayout(mistakesBox))->addWidget(mistakes_);
 
@@ -147,8 +151,16 @@ StatisticsWindow::StatisticsWindow(HistoryStore& store, QWidget* parent)
   auto* right = new QVBoxLayout;
   right->addWidget(chart_, 3);
   right->addWidget(mistakesBox, 2);
+  // A small window scrolls the figures rather than squeezing their rows.
+  auto* figuresScroll = new QScrollArea(this);
+  figuresScroll->setWidget(figures);
+  figuresScroll->setWidgetResizable(true);
+  figuresScroll->setFrameShape(QFrame::NoFrame);
+  figuresScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  figuresScroll->setMinimumWidth(figures->sizeHint().width() +
+                                 figuresScroll->verticalScrollBar()->sizeHint().width());
   auto* top = new QHBoxLayout;
-  top->addWidget(figures, 0);
+  top->addWidget(figuresScroll, 0);
   top->addLayout(right, 1);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(historyNote_, 1);
@@ -167,7 +179,7 @@ void StatisticsWindow::AddRow(QGridLayout* grid, const QString& key, const QStri
     auto* value = new QLabel(grid->parentWidget());
     value->setObjectName(Name(key, column));
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    value->setMinimumWidth(80);
+    value->setMinimumWidth(100);
     grid->addWidget(value, row, column + 1);
   }
 }
@@ -246,6 +258,12 @@ void StatisticsWindow::ShowChart(const std::vector<RoundSummary>& rounds) {
   x->setTitleText(QStringLiteral("Rounds"));
   x->setLabelFormat(QStringLiteral("%d"));
   x->setRange(0, std::max(round, 1));
+  // Whole rounds under every tick.
+  if (round <= 10) {
+    x->setTickCount(std::max(round, 1) + 1);
+  } else {
+    x->applyNiceNumbers();
+  }
   auto* y = new QValueAxis(chart);
   y->setTitleText(QStringLiteral("$"));
   y->setRange(low, high);
