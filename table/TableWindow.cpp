@@ -205,23 +205,27 @@ void TableWindow::SetCountsHidden(bool hidden) {
 void TableWindow::CheckMyCount() {
   // Asked between plays only: while the table plays, the counts are still moving.
   if (!countsHidden_ || playing_) return;
-  QInputDialog ask(this);
-  ask.setObjectName(QStringLiteral("dlgCheckCount"));
-  ask.setWindowTitle(QStringLiteral("Check My Count"));
-  ask.setLabelText(QStringLiteral("Your running count:"));
-  ask.setInputMode(QInputDialog::IntInput);
-  ask.setIntRange(-9999, 9999);
-  ask.setIntValue(0);
-  const QPointer<TableWindow> alive(this);
-  if (ask.exec() != QDialog::Accepted || !alive) return;
-  const bool right = ask.intValue() == shownRunning_;
+  // On the heap: if the table goes while the question is open, it takes the question with it.
+  const QPointer<QInputDialog> ask = new QInputDialog(this);
+  ask->setObjectName(QStringLiteral("dlgCheckCount"));
+  ask->setWindowTitle(QStringLiteral("Check My Count"));
+  ask->setLabelText(QStringLiteral("Your running count:"));
+  ask->setInputMode(QInputDialog::IntInput);
+  ask->setIntRange(-9999, 9999);
+  ask->setIntValue(0);
+  const bool answered = ask->exec() == QDialog::Accepted;
+  if (!ask) return;
+  const int answer = ask->intValue();
+  delete ask.data();
+  if (!answered) return;
+  const bool right = answer == shownRunning_;
   emit countChecked(right);
   MessageBoxes::Ask(this,
                     QStringLiteral("%1\nRunning count %2, true count %3; you said %4.")
                         .arg(right ? QStringLiteral("Right!") : QStringLiteral("Not quite."))
                         .arg(shownRunning_)
                         .arg(shownTrue_)
-                        .arg(ask.intValue()),
+                        .arg(answer),
                     QStringLiteral("Check My Count"), MsgButtons::Ok,
                     right ? MsgIcon::Information : MsgIcon::Warning);
 }
