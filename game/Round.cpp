@@ -583,6 +583,7 @@ const RoundRecord& Round::Surrender() {
   Begin();
   if (phase_ != Phase::Playing || !live_.surrender || !surrenderOffered_) return record_;
   Grade(Play::Surrender);
+  summary_.surrendered = true;
   ChipTo(Chip::Half, Spot::SurrenderSpot);
   ChipTo(Chip::Bet1, Spot::PlayerStack);
   Text(Label::PlayerMsg, "SURRENDER", kBlinking);
@@ -686,7 +687,7 @@ void Round::EndOfRound() {
   live.stand = live.draw = live.doubleDown = live.split = live.surrender = false;
   SetLive(live);
   lastResult_ = st_.TotalWon - st_.WonAtStart;
-  summary_.won = lastResult_;
+  FillSummary();
   Add(StepKind::RoundEnded).money = lastResult_;
   // The chips and Shuffle wake only after the reshuffle check, so no round can start while the
   // shoe is being shuffled.
@@ -695,6 +696,50 @@ void Round::EndOfRound() {
   live.chips = live.shuffle = true;
   SetLive(live);
   phase_ = Phase::Betting;
+}
+
+// Each hand's result is read from the final state: the settlement above has decided it already.
+void Round::FillSummary() {
+  auto ranks = [](const Hand& h) {
+    std::vector<int> out;
+    for (int i = 0; i < h.Count(); ++i) out.push_back(FaceRank(CardFace(h.Card(i))));
+    return out;
+  };
+  summary_.won = lastResult_;
+  summary_.dealerCards = ranks(st_.Dealer);  // the hole card was dealt first
+  summary_.hands.clear();
+  summary_.results.clear();
+  summary_.split = st_.SplitActive;
+  summary_.blackjack = !st_.SplitActive && st_.DealtTotal == 21;
+  summary_.insuranceTaken = st_.InsuranceTaken;
+  summary_.doubles = (st_.Doubled[1] ? 1 : 0) + (st_.Doubled[2] ? 1 : 0);
+  const bool dealerNatural = st_.Dealer.Natural();
+  const int hands = st_.SplitActive ? 2 : 1;
+  for (int h = 1; h <= hands; ++h) {
+    summary_.hands.push_back(ranks(st_.Hands[static_cast<std::size_t>(h)]));
+    HandResult result = HandResult::Lost;
+    if (summary_.surrendered) {
+      result = HandResult::Surrendered;
+    } else if (dealerNatural) {
+      // Only the original bet is lost to a natural; a second hand's bet comes back.
+      result = summary_.blackjack || h == 2 ? HandResult::Pushed : HandResult::Lost;
+    } else if (summary_.blackjack) {
+      result = HandResult::Won;
+    } else if (!(h == 1 ? st_.Hand1Busted : st_.Hand2Busted)) {
+      switch (Settle(st_.HandTotal(h), st_.DealerTotal())) {
+        case Outcome::Win:
+          result = HandResult::Won;
+          break;
+        case Outcome::Lose:
+          result = HandResult::Lost;
+          break;
+        case Outcome::Push:
+          result = HandResult::Pushed;
+          break;
+      }
+    }
+    summary_.results.push_back(result);
+  }
 }
 
 void Round::CheckShoe() {

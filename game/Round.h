@@ -128,6 +128,7 @@ class Round {
   void SettleInsurance(bool dealerNatural);
   void SettleHand(int hand);
   void EndOfRound();
+  void FillSummary();
   void CheckShoe();
   void NewShoe(int decks);
 

@@ -11,6 +11,8 @@
 #include "screens/CasinoWindow.h"
 #include "screens/HelpWindow.h"
 #include "screens/WelcomeWindow.h"
+#include "stats/HistoryStore.h"
+#include "stats/StatisticsWindow.h"
 #include "table/TableWindow.h"
 #include "tables_view/StrategyTablesWindow.h"
 #include "whatif/WhatIfWindow.h"
@@ -38,6 +40,8 @@ Navigator::~Navigator() {
 }
 
 void Navigator::Start() {
+  // Before the table exists: every round it plays is recorded.
+  history_ = std::make_unique<HistoryStore>();
   welcome_ = std::make_unique<WelcomeWindow>();
   connect(welcome_.get(), &WelcomeWindow::casinoRequested, this, &Navigator::ShowCasino);
   connect(welcome_.get(), &WelcomeWindow::endProgramRequested, this, &Navigator::EndProgram);
@@ -101,6 +105,20 @@ void Navigator::CalcBasicProb() {
   RunCalcBasicProb(casino_.get(), app_, *tablesEngine_, EnsureStrategyTables());
 }
 
+void Navigator::ShowStatistics() {
+  if (ending_) return;
+  if (!history_) history_ = std::make_unique<HistoryStore>();
+  if (!statistics_) {
+    statistics_ = std::make_unique<StatisticsWindow>(*history_);
+  }
+  statistics_->Refresh();
+  ShowInFront(statistics_.get());
+}
+
+void Navigator::RefreshOpenStatistics() {
+  if (statistics_ && statistics_->isVisible()) statistics_->Refresh();
+}
+
 void Navigator::EndProgram() {
   if (ending_) return;
   ending_ = true;
@@ -108,8 +126,8 @@ void Navigator::EndProgram() {
   // Gone from the screen at once, even while a wait somewhere still has to return.
   if (whatIf_) whatIf_->hide();
   if (HelpWindow* help = help_.Window()) help->hide();
-  for (QWidget* window : std::initializer_list<QWidget*>{strategy_.get(), table_.get(),
-                                                         casino_.get(), welcome_.get()}) {
+  for (QWidget* window : std::initializer_list<QWidget*>{
+           statistics_.get(), strategy_.get(), table_.get(), casino_.get(), welcome_.get()}) {
     if (window != nullptr) window->hide();
   }
   // Straight out of every event loop: closing the windows one by one would ask the exit
@@ -133,6 +151,17 @@ TableWindow& Navigator::EnsureTable() {
     connect(table_.get(), &TableWindow::casinoRequested, this, &Navigator::ShowCasino);
     connect(table_.get(), &TableWindow::strategyTablesRequested, this,
             &Navigator::ShowStoredTables);
+    connect(table_.get(), &TableWindow::statisticsRequested, this, &Navigator::ShowStatistics);
+    connect(table_.get(), &TableWindow::roundEnded, this, [this](const RoundSummary& round) {
+      if (!history_) return;
+      history_->Record(round);
+      RefreshOpenStatistics();
+    });
+    connect(table_.get(), &TableWindow::countChecked, this, [this](bool correct) {
+      if (!history_) return;
+      history_->RecordPractice(correct);
+      RefreshOpenStatistics();
+    });
     ConnectHelp(table_.get());
   }
   return *table_;

@@ -12,6 +12,8 @@ namespace bj {
 struct AppContext;
 class CasinoWindow;
 class Engine;
+class HistoryStore;
+class StatisticsWindow;
 class StrategyTablesWindow;
 class TableWindow;
 class WelcomeWindow;
@@ -39,6 +41,8 @@ class Navigator : public QObject {
   // "Calc Basic Prob": the question, then the computation on the navigator's own engine,
   // "BJprob.dat" and the tables.
   void CalcBasicProb();
+  // The table's "Statistics": the window, read again from the history.
+  void ShowStatistics();
   // Ends the program at once, whatever is open: every screen goes, nothing is asked.
   void EndProgram();
 
@@ -49,6 +53,10 @@ class Navigator : public QObject {
   StrategyTablesWindow* StrategyTables() const { return strategy_.get(); }
   // The open what-if screen, or nullptr.
   WhatIfWindow* WhatIf() const;
+  // The history of the rounds ("BJstats.db" in the working folder), opened by Start.
+  HistoryStore* History() const { return history_.get(); }
+  // Created on first use; nullptr until then.
+  StatisticsWindow* Statistics() const { return statistics_.get(); }
   HelpViewer& Help() { return help_; }
   bool Ending() const { return ending_; }
 
@@ -62,6 +70,7 @@ class Navigator : public QObject {
  private:
   TableWindow& EnsureTable();
   StrategyTablesWindow& EnsureStrategyTables();
+  void RefreshOpenStatistics();
   void SetSurrenderOffered(bool offered);
   template <typename Screen>
   void ConnectHelp(Screen* screen);
@@ -73,6 +82,8 @@ class Navigator : public QObject {
   std::unique_ptr<CasinoWindow> casino_;
   std::unique_ptr<TableWindow> table_;
   std::unique_ptr<StrategyTablesWindow> strategy_;
+  std::unique_ptr<HistoryStore> history_;
+  std::unique_ptr<StatisticsWindow> statistics_;
   QPointer<WhatIfWindow> whatIf_;  // deletes itself when closed
   bool ending_ = false;
 };

@@ -1,5 +1,6 @@
 // What each step of a round's record shows on the table.
 #include <QApplication>
+#include <QDateTime>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -135,8 +136,12 @@ bool TableWindow::ShowStep(const Step& s) {
     case StepKind::SpreadGathered:
       GatherSpread();
       return true;
-    case StepKind::RoundEnded:
+    case StepKind::RoundEnded: {
+      RoundSummary summary = round_.LastSummary();
+      summary.endedAt = QDateTime::currentSecsSinceEpoch();
+      emit roundEnded(summary);
       return true;
+    }
   }
   return true;
 }
@@ -313,6 +318,8 @@ void TableWindow::CloseInsuranceBox() {
 }
 
 void TableWindow::RefreshCounts(int running, int trueCount) {
+  shownRunning_ = running;
+  shownTrue_ = trueCount;
   c_.lblRunCnt->setText(QStringLiteral(" %1").arg(running));
   c_.lblTrueCnt->setText(QStringLiteral(" %1").arg(trueCount));
 }

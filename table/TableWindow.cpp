@@ -2,12 +2,16 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QInputDialog>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include "context/AppContext.h"
@@ -63,6 +67,9 @@ TableWindow::TableWindow(AppContext& app, QWidget* parent)
   BuildMenus();
   ConnectControls();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+  // Count practice goes on from the last run.
+  countsHidden_ = !app_.settings.preferences().countsHidden;
+  SetCountsHidden(!countsHidden_);
 
   // The load step: a short screen gets the window near its top.
   if (auto place = ShortScreenPlace(ScreenHeightTwips())) move(*place);
@@ -114,6 +121,17 @@ void TableWindow::BuildMenus() {
   // The settings may be read after the menu is built.
   connect(advice, &QMenu::aboutToShow, notes,
           [this, notes] { notes->setChecked(app_.settings.preferences().mistakeNotes); });
+  advice->addSeparator();
+  hideCounts_ = advice->addAction(QStringLiteral("&Hide Counts"));
+  hideCounts_->setObjectName(QStringLiteral("mnuHideCounts"));
+  hideCounts_->setCheckable(true);
+  connect(hideCounts_, &QAction::toggled, this, [this](bool on) { SetCountsHidden(on); });
+  checkCount_ = advice->addAction(QStringLiteral("&Check My Count"));
+  checkCount_->setObjectName(QStringLiteral("mnuCheckCount"));
+  checkCount_->setShortcut(QKeySequence(Qt::Key_C));
+  connect(checkCount_, &QAction::triggered, this, [this] { CheckMyCount(); });
+  advice->addSeparator();
+  item(advice, "mnuStatistics", "S&tatistics...", [this] { emit statisticsRequested(); });
 
   AddHelpMenu(
       bar, HelpMenuOf::Table,
@@ -175,6 +193,29 @@ void TableWindow::SetMistakeNotes(bool on) {
   if (prefs.mistakeNotes == on) return;
   prefs.mistakeNotes = on;
   if (!on) c_.lblNote->hide();
+  SavePreferences(prefs);
+}
+
+void TableWindow::SetCountsHidden(bool hidden) {
+  if (hidden == countsHidden_) return;
+  countsHidden_ = hidden;
+  {
+    const QSignalBlocker quiet(hideCounts_);
+    hideCounts_->setChecked(hidden);
+  }
+  checkCount_->setEnabled(hidden);
+  // Only what is shown changes: the labels and the gauge are still kept up to date.
+  for (QWidget* w : std::initializer_list<QWidget*>{c_.Label1, c_.lblRunCnt, c_.Label2,
+                                                    c_.lblTrueCnt, c_.picTherm}) {
+    w->setVisible(!hidden);
+  }
+  if (app_.settings.preferences().countsHidden == hidden) return;
+  Preferences prefs = app_.settings.preferences();
+  prefs.countsHidden = hidden;
+  SavePreferences(prefs);
+}
+
+void TableWindow::SavePreferences(const Preferences& prefs) {
   const FileWriteResult result = app_.settings.SetPreferences(prefs);
   if (result.ok) return;
   // In force for this run all the same; only keeping it for the next run failed.
@@ -183,6 +224,34 @@ void TableWindow::SetMistakeNotes(bool on) {
       QStringLiteral("The setting could not be saved in \"%1\".\n%2")
           .arg(QString::fromStdString(app_.settings.path()), QString::fromStdString(result.error)),
       QStringLiteral("Blackjack"), MsgButtons::Ok, MsgIcon::Warning);
+}
+
+void TableWindow::CheckMyCount() {
+  // Asked between plays only: while the table plays, the counts are still moving.
+  if (!countsHidden_ || playing_) return;
+  // On the heap: if the table goes while the question is open, it takes the question with it.
+  const QPointer<QInputDialog> ask = new QInputDialog(this);
+  ask->setObjectName(QStringLiteral("dlgCheckCount"));
+  ask->setWindowTitle(QStringLiteral("Check My Count"));
+  ask->setLabelText(QStringLiteral("Your running count:"));
+  ask->setInputMode(QInputDialog::IntInput);
+  ask->setIntRange(-9999, 9999);
+  ask->setIntValue(0);
+  const bool answered = ask->exec() == QDialog::Accepted;
+  if (!ask) return;
+  const int answer = ask->intValue();
+  delete ask.data();
+  if (!answered) return;
+  const bool right = answer == shownRunning_;
+  emit countChecked(right);
+  MessageBoxes::Ask(this,
+                    QStringLiteral("%1\nRunning count %2, true count %3; you said %4.")
+                        .arg(right ? QStringLiteral("Right!") : QStringLiteral("Not quite."))
+                        .arg(shownRunning_)
+                        .arg(shownTrue_)
+                        .arg(answer),
+                    QStringLiteral("Check My Count"), MsgButtons::Ok,
+                    right ? MsgIcon::Information : MsgIcon::Warning);
 }
 
 }  // namespace bj

@@ -14,6 +14,7 @@
 #include "rules/Shoe.h"
 #include "table/TableControls.h"
 
+class QAction;
 class QLabel;
 class QTimer;
 
@@ -44,6 +45,11 @@ class TableWindow : public QMainWindow {
   bool Busy() const { return playing_; }
   // The strategy display is on.
   bool StratAdvOn() const { return stratAdvOn_; }
+  // Count practice: the counts and the gauge are hidden; the counting goes on unseen.
+  bool CountsHidden() const { return countsHidden_; }
+  // "Check My Count": asks for the running count, then shows the counts as they stand on the
+  // table and whether the answer was right. Only while the counts are hidden and nothing plays.
+  void CheckMyCount();
 
   // For tests: the table's own shoe (stack it after Shuffle), the round and its engine.
   ShoeState& shoe() { return shoe_; }
@@ -59,6 +65,11 @@ class TableWindow : public QMainWindow {
   void insuranceQuestionOpened();
   // Everything the last action asked for has been played.
   void idle();
+  // A round's end has been played: its summary, with the time it ended.
+  void roundEnded(const bj::RoundSummary& summary);
+  void statisticsRequested();
+  // A count-practice answer was checked.
+  void countChecked(bool correct);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -113,6 +124,9 @@ class TableWindow : public QMainWindow {
 
   void OnFaster();
   void OnSlower();
+  void SetCountsHidden(bool hidden);
+  // Stores the preferences; a failure is reported, the choice stays in force for this run.
+  void SavePreferences(const Preferences& prefs);
   void ReportSettingsWrite(bool ok, const std::string& error);
 
   AppContext& app_;
@@ -123,6 +137,12 @@ class TableWindow : public QMainWindow {
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<AdvicePanel> advice_;
   bool stratAdvOn_ = true;
+  bool countsHidden_ = false;
+  QAction* hideCounts_ = nullptr;
+  QAction* checkCount_ = nullptr;
+  // The counts as the table shows them now: the round's may already be ahead of the playback.
+  int shownRunning_ = 0;
+  int shownTrue_ = 0;
   // Where the bet's chips stand this round: the player's stack and the dealer's rack.
   TwipPoint playerStack_;
   TwipPoint dealerRack_;

@@ -34,6 +34,8 @@ constexpr std::array kTableTopics{
     HelpTopic{"&Insurance", 12580},
     HelpTopic{"Surrender and Insurance &Values", 0, "SURRENDER AND INSURANCE IN THE PANEL"},
     HelpTopic{"&Mistake Notes", 0, "MISTAKE NOTES: EVERY DECISION GRADED"},
+    HelpTopic{"St&atistics", 0, "STATISTICS AND THE HISTORY"},
+    HelpTopic{"&Count Practice", 0, "COUNT PRACTICE"},
 };
 
 constexpr std::array kWhatIfTopics{
@@ -43,19 +45,24 @@ constexpr std::array kWhatIfTopics{
     HelpTopic{"&Casino Rules", 5800},
 };
 
+// Where `heading` stands on a line of its own in `text`, or -1.
+qsizetype FindHeading(const char* heading, const QString& text) {
+  const QString line = QString::fromLatin1(heading);
+  for (qsizetype at = text.indexOf(line); at >= 0; at = text.indexOf(line, at + 1)) {
+    const bool starts = at == 0 || text[at - 1] == QLatin1Char('\n');
+    const qsizetype end = at + line.size();
+    const bool ends = end == text.size() || text[end] == QLatin1Char('\n');
+    if (starts && ends) return at;
+  }
+  return -1;
+}
+
 }  // namespace
 
 int TopicOffset(const HelpTopic& topic, const QString& text) {
   if (topic.heading == nullptr) return topic.offset;
-  const QString heading = QString::fromLatin1(topic.heading);
-  // A heading stands on a line of its own.
-  for (qsizetype at = text.indexOf(heading); at >= 0; at = text.indexOf(heading, at + 1)) {
-    const bool starts = at == 0 || text[at - 1] == QLatin1Char('\n');
-    const qsizetype end = at + heading.size();
-    const bool ends = end == text.size() || text[end] == QLatin1Char('\n');
-    if (starts && ends) return static_cast<int>(at);
-  }
-  return topic.offset;
+  const qsizetype at = FindHeading(topic.heading, text);
+  return at >= 0 ? static_cast<int>(at) : topic.offset;
 }
 
 int TopicShownAt(const HelpTopic& topic, const QString& text) {

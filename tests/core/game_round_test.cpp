@@ -641,6 +641,152 @@ TEST(RoundPlay, SettlesEachRoundByTheRules) {
   }
 }
 
+// The summary the history keeps: the cards (the dealer's hole card first), each hand's result
+// and what the player did.
+struct SummaryCase {
+  const char* name;
+  std::vector<Option> options;
+  std::vector<int> ranks;
+  const char* actions;  // after the bet
+  std::vector<int> dealer;
+  std::vector<std::vector<int>> hands;
+  std::vector<HandResult> results;
+  int wonCents;
+  bool blackjack;
+  int doubles;
+  bool split;
+  bool surrendered;
+  bool insurance;
+};
+
+TEST(RoundSummary, KeepsTheCardsResultsAndPlays) {
+  using R = HandResult;
+  const std::vector<SummaryCase> cases = {
+      {"split, both hands doubled",
+       {},
+       {5, 10, 5, 7, 4, 10, 6, 10},
+       "P22",
+       {10, 7},
+       {{5, 4, 10}, {5, 6, 10}},
+       {R::Won, R::Won},
+       4000,
+       false,
+       2,
+       true,
+       false,
+       false},
+      {"split, one hand busted, one pushed",
+       {},
+       {8, 10, 8, 8, 5, 10, 10},
+       "PDS",
+       {10, 8},
+       {{8, 5, 10}, {8, 10}},
+       {R::Lost, R::Pushed},
+       -1000,
+       false,
+       0,
+       true,
+       false,
+       false},
+      {"surrender",
+       {kLateSurrender},
+       {10, 10, 6, 10},
+       "R",
+       {10, 10},
+       {{10, 6}},
+       {R::Surrendered},
+       -500,
+       false,
+       0,
+       false,
+       true,
+       false},
+      {"insurance taken against a natural",
+       {},
+       {10, 10, 7, 1},
+       "I",
+       {10, 1},
+       {{10, 7}},
+       {R::Lost},
+       0,
+       false,
+       0,
+       false,
+       false,
+       true},
+      {"the player's natural",
+       {},
+       {1, 10, 10, 7},
+       "",
+       {10, 7},
+       {{1, 10}},
+       {R::Won},
+       1500,
+       true,
+       0,
+       false,
+       false,
+       false},
+      {"both naturals",
+       {},
+       {1, 10, 10, 1},
+       "N",
+       {10, 1},
+       {{1, 10}},
+       {R::Pushed},
+       0,
+       true,
+       0,
+       false,
+       false,
+       false},
+      {"busted, the dealer draws nothing",
+       {},
+       {10, 7, 6, 9, 10},
+       "D",
+       {7, 9},
+       {{10, 6, 10}},
+       {R::Lost},
+       -1000,
+       false,
+       0,
+       false,
+       false,
+       false},
+      {"a double won on the dealer's bust",
+       {},
+       {6, 10, 5, 6, 2, 10},
+       "2",
+       {10, 6, 10},
+       {{6, 5, 2}},
+       {R::Won},
+       2000,
+       false,
+       1,
+       false,
+       false,
+       false},
+  };
+  for (const SummaryCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Table t(c.options);
+    t.shoe.StackNextRanks(c.ranks);
+    t.Play(std::string("B") + c.actions);
+    ExpectRoundOver(t.round);
+    const RoundSummary& s = t.round.LastSummary();
+    EXPECT_EQ(s.dealerCards, c.dealer);
+    EXPECT_EQ(s.hands, c.hands);
+    EXPECT_EQ(s.results, c.results);
+    EXPECT_EQ(s.won, Cents(c.wonCents));
+    EXPECT_EQ(s.blackjack, c.blackjack);
+    EXPECT_EQ(s.doubles, c.doubles);
+    EXPECT_EQ(s.split, c.split);
+    EXPECT_EQ(s.surrendered, c.surrendered);
+    EXPECT_EQ(s.insuranceTaken, c.insurance);
+    EXPECT_TRUE(s.decisions.empty());
+  }
+}
+
 struct LiveCase {
   const char* name;
   std::vector<Option> options;

@@ -255,7 +255,9 @@ void HelpTest::menusListTheirTopics_data() {
                                                                   "S&urrender",
                                                                   "&Insurance",
                                                                   "Surrender and Insurance &Values",
-                                                                  "&Mistake Notes"}
+                                                                  "&Mistake Notes",
+                                                                  "St&atistics",
+                                                                  "&Count Practice"}
                          << QList<int>{10100,
                                        11060,
                                        8250,
@@ -263,7 +265,9 @@ void HelpTest::menusListTheirTopics_data() {
                                        5300,
                                        12580,
                                        HeadingAt("SURRENDER AND INSURANCE IN THE PANEL"),
-                                       HeadingAt("MISTAKE NOTES: EVERY DECISION GRADED")};
+                                       HeadingAt("MISTAKE NOTES: EVERY DECISION GRADED"),
+                                       HeadingAt("STATISTICS AND THE HISTORY"),
+                                       HeadingAt("COUNT PRACTICE")};
   QTest::newRow("what if") << int(HelpMenuOf::WhatIf)
                            << QStringList{"&How to run?", "&Strategy and Advantage",
                                           "Dealers P&robabilities", "&Casino Rules"}
@@ -391,6 +395,8 @@ void HelpTest::topicShowsItsHeadingAndText_data() {
       {HelpMenuOf::Table, QStringLiteral("INSURANCE AT THE TABLE")},
       {HelpMenuOf::Table, QStringLiteral("SURRENDER AND INSURANCE IN THE PANEL")},
       {HelpMenuOf::Table, QStringLiteral("MISTAKE NOTES: EVERY DECISION GRADED")},
+      {HelpMenuOf::Table, QStringLiteral("STATISTICS AND THE HISTORY")},
+      {HelpMenuOf::Table, QStringLiteral("COUNT PRACTICE")},
       {HelpMenuOf::WhatIf, QStringLiteral("WHAT IF? - HOW TO RUN")},
       {HelpMenuOf::WhatIf, QStringLiteral("STRATEGY AND ADVANTAGE ON THE WHAT IF? SCREEN")},
       {HelpMenuOf::WhatIf, QStringLiteral("DEALER'S PROBABILITIES")},

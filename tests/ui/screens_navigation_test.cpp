@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -16,6 +17,8 @@
 #include "screens/HelpWindow.h"
 #include "screens/Navigator.h"
 #include "screens/WelcomeWindow.h"
+#include "stats/HistoryStore.h"
+#include "stats/StatisticsWindow.h"
 #include "support/ScreensHarness.h"
 #include "table/TableWindow.h"
 #include "tables_view/StrategyTablesWindow.h"
@@ -98,6 +101,7 @@ class NavigationTest : public QObject {
   void accessibleOptionActionsWorkAsAClick();
   void roundInProgressSurvivesAVisitToTheCasinoScreen();
   void endingWhileTheTableWaitsForAnAnswer();
+  void roundsReachTheStatisticsAndLast();
   void helpTopicsShowTheHelpAtTheirOffset_data();
   void helpTopicsShowTheHelpAtTheirOffset();
   void helpTopicAfterExitShowsTheHelpAgain();
@@ -560,6 +564,43 @@ void NavigationTest::roundInProgressSurvivesAVisitToTheCasinoScreen() {
   QVERIFY(!stand->isEnabled());
 }
 
+void NavigationTest::roundsReachTheStatisticsAndLast() {
+  StartNavigator();
+  QVERIFY(Do(QStringLiteral("frmWelcome:mnuPlay")));
+  QVERIFY(Do(QStringLiteral("frmCasino:cmdPlay")));
+  TableWindow* table = nav_->Table();
+  QVERIFY(Do(QStringLiteral("frmBlkJck:cmdShuffle")));
+  // Player 10 and 6 stand against a dealer's 9 and 7, who draws a 10 and busts.
+  table->shoe().StackNextRanks({10, 7, 6, 9, 10});
+  auto* chip = table->findChild<ClickableImage*>(QStringLiteral("imgChip10_0"));
+  QTRY_VERIFY(chip->isEnabled());
+  const qint64 before = QDateTime::currentSecsSinceEpoch();
+  QTest::mouseClick(chip, Qt::LeftButton);
+  auto* stand = table->findChild<QPushButton*>(QStringLiteral("cmdStand"));
+  QTRY_VERIFY_WITH_TIMEOUT(stand->isEnabled() && !table->Busy(), 30000);
+  QTest::mouseClick(stand, Qt::LeftButton);
+  QTRY_VERIFY_WITH_TIMEOUT(chip->isEnabled() && !table->Busy(), 30000);
+
+  QCOMPARE(nav_->History()->Session().size(), std::size_t{1});
+  const RoundSummary& round = nav_->History()->Session()[0];
+  QCOMPARE(round.won, 10 * kMoneyUnit);
+  QCOMPARE(round.dealerCards, (std::vector<int>{7, 9, 10}));
+  QVERIFY(round.endedAt >= before && round.endedAt <= QDateTime::currentSecsSinceEpoch());
+  QVERIFY(folder_->Exists(QStringLiteral("BJstats.db")));
+
+  QVERIFY(Do(QStringLiteral("frmBlkJck:mnuStatistics")));
+  QVERIFY(nav_->Statistics() && nav_->Statistics()->isVisible());
+  QCOMPARE(nav_->Statistics()->Figure(QStringLiteral("rounds"), 0), QStringLiteral("1"));
+  QCOMPARE(nav_->Statistics()->Figure(QStringLiteral("won"), 0), QStringLiteral("$10.00"));
+
+  // The next run starts a new session over the same history.
+  nav_.reset();
+  app_ = test::MakeTestApp();
+  StartNavigator();
+  QVERIFY(nav_->History()->Session().empty());
+  QCOMPARE(nav_->History()->AllTime().size(), std::size_t{1});
+}
+
 void NavigationTest::endingWhileTheTableWaitsForAnAnswer() {
   StartNavigator();
   QVERIFY(Do(QStringLiteral("frmWelcome:mnuPlay")));
@@ -608,6 +649,7 @@ void NavigationTest::helpTopicsShowTheHelpAtTheirOffset_data() {
   for (const auto& s : screens) {
     int item = 0;
     for (const HelpTopic& topic : HelpTopicsOf(s.menu)) {
+      // A topic found by its heading is shown where the built-in help has it.
       QTest::addRow("%s %s", s.screen, topic.caption)
           << s.steps << QString::fromLatin1(s.screen) << item++ << topic.offset
           << QString::fromLatin1(topic.heading ? topic.heading : "");

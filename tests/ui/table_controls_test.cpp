@@ -19,6 +19,8 @@
 #include "table/ShoeGauge.h"
 #include "table/TableWindow.h"
 #include "widgets/ClickableImage.h"
+#include "widgets/HelpText.h"
+#include "widgets/HelpTopics.h"
 #include "widgets/MessageBox.h"
 #include "widgets/Twips.h"
 
@@ -285,6 +287,11 @@ void TableControlsTest::helpMenuLeadsToTopics_data() {
   QTest::newRow("count") << 3 << "&Running and True Count" << 11690;
   QTest::newRow("surrender") << 4 << "S&urrender" << 5300;
   QTest::newRow("insurance") << 5 << "&Insurance" << 12580;
+  // Found by their headings in the help text.
+  QTest::newRow("values") << 6 << "Surrender and Insurance &Values" << -1;
+  QTest::newRow("notes") << 7 << "&Mistake Notes" << -1;
+  QTest::newRow("statistics") << 8 << "St&atistics" << -1;
+  QTest::newRow("count practice") << 9 << "&Count Practice" << -1;
 }
 
 void TableControlsTest::helpMenuLeadsToTopics() {
@@ -293,7 +300,7 @@ void TableControlsTest::helpMenuLeadsToTopics() {
   QFETCH(int, offset);
   TableHarness h;
   auto* menu = h.Find<QMenu>("mnuHelp");
-  QCOMPARE(menu->actions().size(), 8);
+  QCOMPARE(menu->actions().size(), 10);
   QAction* action = menu->actions().at(item);
   QCOMPARE(action->text(), caption);
   QSignalSpy opened(&h.window(), &TableWindow::helpMenuOpened);
@@ -302,6 +309,11 @@ void TableControlsTest::helpMenuLeadsToTopics() {
   QCOMPARE(opened.count(), 1);
   action->trigger();
   QCOMPARE(topic.count(), 1);
+  if (offset < 0) {
+    offset = TopicShownAt(HelpTopicsOf(HelpMenuOf::Table)[static_cast<std::size_t>(item)],
+                          ReadHelpText());
+    QVERIFY(offset > 0);
+  }
   QCOMPARE(topic.at(0).at(0).toInt(), offset);
 }
 

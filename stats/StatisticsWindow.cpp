@@ -1,0 +1,312 @@
+#include "stats/StatisticsWindow.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+
+#include "engine/Format.h"
+#include "stats/HistoryStore.h"
+#include "widgets/MessageBox.h"
+
+namespace bj {
+
+namespace {
+
+QString Money$(Money m) { return QString::fromStdString(FormatMoney(m)); }
+QString Bets(double v) { return QString::fromStdString(FormatNumber(v, "#0.000")); }
+QString Percent(const GradeFigures& g) {
+  return g.decisions == 0 ? QStringLiteral("-")
+                          : QStringLiteral("%1%").arg(g.PercentCorrect(), 0, 'f', 1);
+}
+double Dollars(Money m) { return static_cast<double>(m) / kMoneyUnit; }
+
+struct KindRow {
+  PositionKind kind;
+  const char* key;
+  const char* caption;
+};
+constexpr KindRow kKinds[] = {{PositionKind::Hard, "hard", "Hard totals"},
+                              {PositionKind::Soft, "soft", "Soft totals"},
+                              {PositionKind::Pair, "pairs", "Pairs"},
+                              {PositionKind::Insurance, "insurance", "Insurance"}};
+
+QString Name(const QString& key, int column) {
+  return QStringLiteral("lbl%1_%2")
+      .arg(column == 0 ? QStringLiteral("Session") : QStringLiteral("AllTime"), key);
+}
+
+}  // namespace
+
+QString CardText(int rank) { return rank == 1 ? QStringLiteral("A") : QString::number(rank); }
+
+QString HandText(const Decision& d) {
+  QStringList cards;
+  for (int r : d.cards) cards << CardText(r);
+  QString text = cards.join(QLatin1Char(','));
+  switch (d.kind) {
+    case PositionKind::Soft:
+      return text + QStringLiteral(" (soft %1)").arg(d.total);
+    case PositionKind::Hard:
+      return text + QStringLiteral(" (%1)").arg(d.total);
+    case PositionKind::Pair:
+    case PositionKind::Insurance:
+      return text;
+  }
+  return text;
+}
+
+QString PlayName(Play play) {
+  switch (play) {
+    case Play::Draw:
+      return QStringLiteral("DRAW");
+    case Play::Stand:
+      return QStringLiteral("STAND");
+    case Play::Double:
+      return QStringLiteral("DOUBLE DOWN");
+    case Play::Split:
+      return QStringLiteral("SPLIT");
+    case Play::Surrender:
+      return QStringLiteral("SURRENDER");
+    case Play::Insurance:
+      return QStringLiteral("INSURANCE");
+    case Play::NoInsurance:
+      return QStringLiteral("NO INSURANCE");
+  }
+  return {};
+}
+
+StatisticsWindow::StatisticsWindow(HistoryStore& store, QWidget* parent)
+    : QWidget(parent, Qt::Window), store_(store) {
+  setObjectName(QStringLiteral("frmStatistics"));
+  setWindowTitle(QStringLiteral("Statistics"));
+
+  auto* figures = new QGroupBox(QStringLiteral("Figures"));
+  auto* grid = new QGridLayout(figures);
+  grid->addWidget(new QLabel(QStringLiteral("<b>This session</b>"), figures), 0, 1, Qt::AlignRight);
+  grid->addWidget(new QLabel(QStringLiteral("<b>All time</b>"), figures), 0, 2, Qt::AlignRight);
+  AddRow(grid, QStringLiteral("rounds"), QStringLiteral("Rounds"));
+  AddRow(grid, QStringLiteral("handsWon"), QStringLiteral("Hands won"));
+  AddRow(grid, QStringLiteral("handsLost"), QStringLiteral("Hands lost"));
+  AddRow(grid, QStringLiteral("handsPushed"), QStringLiteral("Hands pushed"));
+  AddRow(grid, QStringLiteral("blackjacks"), QStringLiteral("Blackjacks"));
+  AddRow(grid, QStringLiteral("doubles"), QStringLiteral("Doubles"));
+  AddRow(grid, QStringLiteral("splits"), QStringLiteral("Splits"));
+  AddRow(grid, QStringLiteral("surrenders"), QStringLiteral("Surrenders"));
+  AddRow(grid, QStringLiteral("insuranceTaken"), QStringLiteral("Insurance taken"));
+  AddRow(grid, QStringLiteral("won"), QStringLiteral("Money won"));
+  AddRow(grid, QStringLiteral("decisions"), QStringLiteral("Decisions"));
+  AddRow(grid, QStringLiteral("correct"), QStringLiteral("Correct"));
+  AddRow(grid, QStringLiteral("costBets"), QStringLiteral("Given away (bets)"));
+  AddRow(grid, QStringLiteral("costMoney"), QStringLiteral("Given away (money)"));
+  for (const KindRow& k : kKinds) {
+    const QString key = QString::fromLatin1(k.key);
+    const QString caption = QString::fromLatin1(k.caption);
+    AddRow(grid, key + QStringLiteral("Decisions"), caption + QStringLiteral(": decisions"));
+    AddRow(grid, key + QStringLiteral("Correct"), caption + QStringLiteral(": correct"));
+    AddRow(grid, key + QStringLiteral("Cost"), caption + QStringLiteral(": given away"));
+  }
+  AddRow(grid, QStringLiteral("practiceTries"), QStringLiteral("Count checks"));
+  AddRow(grid, QStringLiteral("practiceCorrect"), QStringLiteral("Counts right"));
+  grid->setRowStretch(grid->rowCount(), 1);
+
+  chart_ = new QChartView(this);
+  chart_->setObjectName(QStringLiteral("chtHistory"));
+  chart_->setRenderHint(QPainter::Antialiasing);
+  chart_->setMinimumSize(360, 220);
+
+  mistakes_ = new QTableWidget(0, 5, this);
+  mistakes_->setObjectName(QStringLiteral("tblMistakes"));
+  mistakes_->setHorizontalHeaderLabels({QStringLiteral("Dealer"), QStringLiteral("Hand"),
+                                        QStringLiteral("Chosen"), QStringLiteral("Best"),
+                                        QStringLiteral("Cost")});
+  mistakes_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  mistakes_->verticalHeader()->hide();
+  mistakes_->setWordWrap(false);
+  mistakes_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  mistakes_->horizontalHeader()->setStretchLastSection(true);
+  auto* mistakesBox = new QGroupBox(QStringLiteral("Last %1 mistakes").arg(kMistakesShown), this);
+  (new QVBoxLayout(mistakesBox))->addWidget(mistakes_);
+
+  historyNote_ = new QLabel(this);
+  historyNote_->setObjectName(QStringLiteral("lblHistoryNote"));
+  auto* clear = new QPushButton(QStringLiteral("C&lear history"), this);
+  clear->setObjectName(QStringLiteral("cmdClearHistory"));
+  connect(clear, &QPushButton::clicked, this, [this] { ClearHistory(); });
+  auto* close = new QPushButton(QStringLiteral("&Close"), this);
+  close->setObjectName(QStringLiteral("cmdClose"));
+  connect(close, &QPushButton::clicked, this, &QWidget::close);
+
+  auto* right = new QVBoxLayout;
+  right->addWidget(chart_, 3);
+  right->addWidget(mistakesBox, 2);
+  // A small window scrolls the figures rather than squeezing their rows.
+  auto* figuresScroll = new QScrollArea(this);
+  figuresScroll->setWidget(figures);
+  figuresScroll->setWidgetResizable(true);
+  figuresScroll->setFrameShape(QFrame::NoFrame);
+  figuresScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  figuresScroll->setMinimumWidth(figures->sizeHint().width() +
+                                 figuresScroll->verticalScrollBar()->sizeHint().width());
+  auto* top = new QHBoxLayout;
+  top->addWidget(figuresScroll, 0);
+  top->addLayout(right, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(historyNote_, 1);
+  buttons->addWidget(clear);
+  buttons->addWidget(close);
+  auto* all = new QVBoxLayout(this);
+  all->addLayout(top, 1);
+  all->addLayout(buttons);
+  resize(1000, 720);
+}
+
+void StatisticsWindow::AddRow(QGridLayout* grid, const QString& key, const QString& caption) {
+  const int row = grid->rowCount();
+  grid->addWidget(new QLabel(caption, grid->parentWidget()), row, 0);
+  for (int column = 0; column < 2; ++column) {
+    auto* value = new QLabel(grid->parentWidget());
+    value->setObjectName(Name(key, column));
+    value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    value->setMinimumWidth(100);
+    grid->addWidget(value, row, column + 1);
+  }
+}
+
+void StatisticsWindow::SetFigure(const QString& key, int column, const QString& text) {
+  if (auto* label = findChild<QLabel*>(Name(key, column))) label->setText(text);
+}
+
+QString StatisticsWindow::Figure(const QString& key, int column) const {
+  const auto* label = findChild<QLabel*>(Name(key, column));
+  return label ? label->text() : QString();
+}
+
+void StatisticsWindow::Refresh() {
+  const std::vector<RoundSummary> all = store_.AllTime();
+  ShowFigures(0, Summarise(store_.Session()), store_.SessionPractice());
+  ShowFigures(1, Summarise(all), store_.AllTimePractice());
+  ShowChart(all);
+  ShowMistakes(all);
+  historyNote_->setText(store_.Writable()
+                            ? QString()
+                            : QStringLiteral("The history file cannot be written: all time "
+                                             "shows what it held and this run."));
+}
+
+void StatisticsWindow::ShowFigures(int column, const Figures& f, const PracticeFigures& p) {
+  const auto n = [](int v) { return QString::number(v); };
+  SetFigure(QStringLiteral("rounds"), column, n(f.rounds));
+  SetFigure(QStringLiteral("handsWon"), column, n(f.handsWon));
+  SetFigure(QStringLiteral("handsLost"), column, n(f.handsLost));
+  SetFigure(QStringLiteral("handsPushed"), column, n(f.handsPushed));
+  SetFigure(QStringLiteral("blackjacks"), column, n(f.blackjacks));
+  SetFigure(QStringLiteral("doubles"), column, n(f.doubles));
+  SetFigure(QStringLiteral("splits"), column, n(f.splits));
+  SetFigure(QStringLiteral("surrenders"), column, n(f.surrenders));
+  SetFigure(QStringLiteral("insuranceTaken"), column, n(f.insuranceTaken));
+  SetFigure(QStringLiteral("won"), column, Money$(f.won));
+  SetFigure(QStringLiteral("decisions"), column, n(f.grades.decisions));
+  SetFigure(QStringLiteral("correct"), column, Percent(f.grades));
+  SetFigure(QStringLiteral("costBets"), column, Bets(f.grades.costBets));
+  SetFigure(QStringLiteral("costMoney"), column, Money$(f.grades.costMoney));
+  for (const KindRow& k : kKinds) {
+    const QString key = QString::fromLatin1(k.key);
+    const GradeFigures& g = f.Of(k.kind);
+    SetFigure(key + QStringLiteral("Decisions"), column, n(g.decisions));
+    SetFigure(key + QStringLiteral("Correct"), column, Percent(g));
+    SetFigure(key + QStringLiteral("Cost"), column,
+              Bets(g.costBets) + QStringLiteral(" / ") + Money$(g.costMoney));
+  }
+  SetFigure(QStringLiteral("practiceTries"), column, n(p.tries));
+  SetFigure(QStringLiteral("practiceCorrect"), column, n(p.correct));
+}
+
+void StatisticsWindow::ShowChart(const std::vector<RoundSummary>& rounds) {
+  auto* chart = new QChart;
+  chart->setTitle(QStringLiteral("All time, after each round"));
+  auto* won = new QLineSeries(chart);
+  won->setName(QStringLiteral("Total won ($)"));
+  auto* givenAway = new QLineSeries(chart);
+  givenAway->setName(QStringLiteral("Value given away ($)"));
+  won->append(0, 0);
+  givenAway->append(0, 0);
+  double low = 0;
+  double high = 1;
+  int round = 0;
+  for (const RunningPoint& p : RunningTotals(rounds)) {
+    ++round;
+    won->append(round, Dollars(p.won));
+    givenAway->append(round, Dollars(p.givenAway));
+    low = std::min({low, Dollars(p.won), Dollars(p.givenAway)});
+    high = std::max({high, Dollars(p.won), Dollars(p.givenAway)});
+  }
+  chart->addSeries(won);
+  chart->addSeries(givenAway);
+  auto* x = new QValueAxis(chart);
+  x->setTitleText(QStringLiteral("Rounds"));
+  x->setLabelFormat(QStringLiteral("%d"));
+  x->setRange(0, std::max(round, 1));
+  // Whole rounds under every tick.
+  if (round <= 10) {
+    x->setTickCount(std::max(round, 1) + 1);
+  } else {
+    x->applyNiceNumbers();
+  }
+  auto* y = new QValueAxis(chart);
+  y->setTitleText(QStringLiteral("$"));
+  y->setRange(low, high);
+  y->applyNiceNumbers();
+  chart->addAxis(x, Qt::AlignBottom);
+  chart->addAxis(y, Qt::AlignLeft);
+  for (QLineSeries* s : {won, givenAway}) {
+    s->attachAxis(x);
+    s->attachAxis(y);
+  }
+  QChart* old = chart_->chart();
+  chart_->setChart(chart);
+  delete old;
+}
+
+void StatisticsWindow::ShowMistakes(const std::vector<RoundSummary>& rounds) {
+  const std::vector<Decision> list = LastMistakes(rounds, kMistakesShown);
+  mistakes_->setRowCount(static_cast<int>(list.size()));
+  for (int row = 0; row < static_cast<int>(list.size()); ++row) {
+    const Decision& d = list[static_cast<std::size_t>(row)];
+    const QString cells[] = {CardText(d.upCard), HandText(d),
+                             PlayName(d.chosen) + QLatin1Char(' ') +
+                                 QString::fromStdString(FormatNumber(d.chosenValue, "##.000")),
+                             PlayName(d.best) + QLatin1Char(' ') +
+                                 QString::fromStdString(FormatNumber(d.bestValue, "##.000")),
+                             Bets(d.Cost()) + QStringLiteral(" = ") + Money$(CostInMoney(d))};
+    for (int column = 0; column < 5; ++column) {
+      auto* item = new QTableWidgetItem(cells[column]);
+      mistakes_->setItem(row, column, item);
+    }
+  }
+}
+
+void StatisticsWindow::ClearHistory() {
+  if (MessageBoxes::Ask(this,
+                        QStringLiteral("Clear every round and count check kept, this session's "
+                                       "and all earlier ones?"),
+                        QStringLiteral("Statistics"), MsgButtons::YesNo,
+                        MsgIcon::Question) != MsgAnswer::Yes) {
+    return;
+  }
+  store_.Clear();
+  Refresh();
+}
+
+}  // namespace bj

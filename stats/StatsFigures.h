@@ -1,0 +1,61 @@
+#pragma once
+// The figures of the statistics window, worked out from a list of finished rounds. Plain
+// functions with no window, so a session can be checked in a test.
+#include <array>
+#include <cstddef>
+#include <vector>
+
+#include "engine/Format.h"
+#include "game/Decision.h"
+
+namespace bj {
+
+// The graded decisions of one kind of position (or of all of them).
+struct GradeFigures {
+  int decisions = 0;  // valued ones only: a position that could not be valued is not graded
+  int correct = 0;
+  double costBets = 0;  // value given away, in bets
+  Money costMoney = 0;  // the same in money: each cost times its stake
+  double PercentCorrect() const { return decisions == 0 ? 0.0 : 100.0 * correct / decisions; }
+};
+
+struct Figures {
+  int rounds = 0;
+  int handsWon = 0;
+  int handsLost = 0;
+  int handsPushed = 0;
+  int blackjacks = 0;
+  int doubles = 0;
+  int splits = 0;
+  int surrenders = 0;
+  int insuranceTaken = 0;
+  Money won = 0;
+  GradeFigures grades;
+  std::array<GradeFigures, 4> byKind{};  // indexed by PositionKind
+
+  const GradeFigures& Of(PositionKind kind) const { return byKind[static_cast<std::size_t>(kind)]; }
+};
+
+Figures Summarise(const std::vector<RoundSummary>& rounds);
+
+// A decision's cost in money, rounded to the ten-thousandth.
+Money CostInMoney(const Decision& d);
+
+// After each round: the money won so far and the money given away so far.
+struct RunningPoint {
+  Money won = 0;
+  Money givenAway = 0;
+};
+std::vector<RunningPoint> RunningTotals(const std::vector<RoundSummary>& rounds);
+
+// The last `count` mistakes, the latest first.
+std::vector<Decision> LastMistakes(const std::vector<RoundSummary>& rounds, std::size_t count);
+
+// Count practice: answers given and how many were right.
+struct PracticeFigures {
+  int tries = 0;
+  int correct = 0;
+  bool operator==(const PracticeFigures&) const = default;
+};
+
+}  // namespace bj
