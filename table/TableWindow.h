@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "files/Preferences.h"
 #include "game/Round.h"
 #include "rules/Shoe.h"
 #include "table/TableControls.h"

@@ -783,7 +783,20 @@ TEST(RoundSummary, KeepsTheCardsResultsAndPlays) {
     EXPECT_EQ(s.split, c.split);
     EXPECT_EQ(s.surrendered, c.surrendered);
     EXPECT_EQ(s.insuranceTaken, c.insurance);
-    EXPECT_TRUE(s.decisions.empty());
+    // Every action the script took is one graded decision, in order.
+    const std::string actions = c.actions;
+    ASSERT_EQ(s.decisions.size(), actions.size());
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+      const char a = actions[i];
+      const Play expected = a == 'I'   ? Play::Insurance
+                            : a == 'N' ? Play::NoInsurance
+                            : a == 'D' ? Play::Draw
+                            : a == 'S' ? Play::Stand
+                            : a == '2' ? Play::Double
+                            : a == 'P' ? Play::Split
+                                       : Play::Surrender;
+      EXPECT_EQ(s.decisions[i].chosen, expected) << i;
+    }
   }
 }
 
