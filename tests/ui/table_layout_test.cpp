@@ -12,10 +12,12 @@
 
 #include "context/AppContext.h"
 #include "context/Clock.h"
+#include "rules/Cards.h"
 #include "support/TableHarness.h"
 #include "table/CardLayout.h"
 #include "table/TableWindow.h"
 #include "widgets/ClickableImage.h"
+#include "widgets/MessageBox.h"
 #include "widgets/TwipSurface.h"
 #include "widgets/Twips.h"
 
@@ -85,6 +87,8 @@ class TableLayoutTest : public QObject {
   void opensWhollyOnScreen();
   void roundByKeyboard();
   void menusShowTheirState();
+  void newShoeClearsAdviceAndInsurance_data();
+  void newShoeClearsAdviceAndInsurance();
 };
 
 void TableLayoutTest::writingKeepsClear_data() {
@@ -357,6 +361,38 @@ void TableLayoutTest::menusShowTheirState() {
     QCOMPARE(speed->text(), QString::fromLatin1(row.text));
     QCOMPARE(faster->isEnabled(), row.faster);
     QCOMPARE(slower->isEnabled(), row.slower);
+  }
+}
+
+void TableLayoutTest::newShoeClearsAdviceAndInsurance_data() {
+  QTest::addColumn<bool>("byButton");
+  QTest::newRow("Shuffle") << true;
+  QTest::newRow("reshuffle at the end of the shoe") << false;
+}
+
+void TableLayoutTest::newShoeClearsAdviceAndInsurance() {
+  QFETCH(bool, byButton);
+  TableHarness h;
+  h.Apply(4, 0);  // one deck
+  h.Shuffle();
+  ShoeState& shoe = h.window().shoe();
+  // 33 cards gone before: the round's fourth card makes 37, and the shoe is due.
+  for (int i = 0; !byButton && i < 33; ++i) {
+    const int rank = FaceRank(CardFace(shoe.DealCard()));
+    shoe.CountSeen(rank, rank);
+  }
+  MessageBoxes::AnswerNext(MsgAnswer::Ok);
+  h.Stack({10, 9, 6, 1});
+  h.AnswerInsurance(false);
+  h.Bet(10);
+  QVERIFY(h.Shown("lblStrat"));
+  QVERIFY(h.Shown("lblIns"));
+  h.Click("cmdStand");
+  if (byButton) h.Click("cmdShuffle");
+  QCOMPARE(shoe.CardsDealt, 0);
+  for (const char* name : {"lblStrat", "lblWhite", "lblStand", "lblDraw", "lblIns", "lblIns2",
+                           "optIns_yes", "optIns_No", "imgPoint02", "imgChip_Half"}) {
+    QVERIFY2(!h.Shown(name), name);
   }
 }
 
