@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -181,6 +180,7 @@ void TableWindow::BuildMenus() {
     QAction* action = menu->addAction(QString::fromLatin1(caption));
     action->setObjectName(QLatin1String(name));
     connect(action, &QAction::triggered, this, slot);
+    return action;
   };
   QMenu* animation = bar->addMenu(QStringLiteral("&Animation"));
   animation->setObjectName(QStringLiteral("mnuAnimation"));
@@ -196,16 +196,15 @@ void TableWindow::BuildMenus() {
   QMenu* advice = bar->addMenu(QStringLiteral("S&trategy/Advantage"));
   advice->setObjectName(QStringLiteral("mnuStrat_Adv"));
   // The display follows at the next deal or card drawn; what is shown stays until the next bet.
-  item(advice, "nmuStrat_On", "Strat/Adv O&n", [this] { stratAdvOn_ = true; });
-  item(advice, "mnuStrat_Off", "Strat/Adv O&ff", [this] { stratAdvOn_ = false; });
+  QAction* on = item(advice, "nmuStrat_On", "Strat/Adv O&n", [this] { stratAdvOn_ = true; });
+  QAction* off = item(advice, "mnuStrat_Off", "Strat/Adv O&ff", [this] { stratAdvOn_ = false; });
   // On and Off are one choice: the one in force carries the check mark.
   auto* onOff = new QActionGroup(advice);
-  for (QAction* a : advice->actions()) {
+  for (QAction* a : {on, off}) {
     a->setCheckable(true);
     onOff->addAction(a);
   }
-  advice->actions().front()->setChecked(stratAdvOn_);
-  advice->actions().back()->setChecked(!stratAdvOn_);
+  (stratAdvOn_ ? on : off)->setChecked(true);
   RefreshSpeedMenu();
 
   AddHelpMenu(
