@@ -12,6 +12,9 @@ namespace {
 using ArtKey = std::tuple<ArtKind, int, int, int, qreal>;
 using ArtMap = std::map<ArtKey, QPixmap>;
 
+// About eight sizes of every picture of the table.
+constexpr std::size_t kMostPictures = 600;
+
 ArtMap& Cache() {
   static ArtMap cache;
   return cache;
@@ -53,6 +56,9 @@ QPixmap CachedArt(ArtKind kind, int index, QSize logicalSize, qreal dpr, QSizeF 
   QPixmap pixmap = QPixmap::fromImage(image);
   pixmap.setDevicePixelRatio(dpr);
   RegisterCleanup();
+  // A window dragged through many sizes would keep every size ever drawn: past a few sizes'
+  // worth of pictures the cache starts again from the pictures in use.
+  if (cache.size() >= kMostPictures) cache.clear();
   cache.emplace(key, pixmap);
   return pixmap;
 }

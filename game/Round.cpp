@@ -656,7 +656,17 @@ void Round::SettleHand(int hand) {
   const auto h = static_cast<std::size_t>(hand);
   const Chip bet = hand == 1 ? Chip::Bet1 : Chip::Bet2;
   const Chip dbl = hand == 1 ? Chip::Double1 : Chip::Double2;
-  switch (Settle(st_.HandTotal(hand), st_.DealerTotal())) {
+  const Outcome outcome = Settle(st_.HandTotal(hand), st_.DealerTotal());
+  // Every settled hand says how it ended: a lone hand in the player's message, as PUSH blinks
+  // for the dealer; each hand of a split beside its own total, as BUSTED does.
+  const char* word = outcome == Outcome::Win ? "WIN" : (outcome == Outcome::Lose ? "LOSE" : "PUSH");
+  if (st_.SplitActive) {
+    Text(hand == 1 ? Label::SplitRight : Label::SplitLeft,
+         TotalText(st_.HandTotal(hand)) + "   " + word, kSteady);
+  } else if (outcome != Outcome::Push) {
+    Text(Label::PlayerMsg, word, kBlinking);
+  }
+  switch (outcome) {
     case Outcome::Win:
       st_.TotalWon += st_.Stake[h];
       ChipTo(bet, Spot::PlayerStack);

@@ -14,6 +14,7 @@
 #include "widgets/AdviceValueLabel.h"
 #include "widgets/ClickableImage.h"
 #include "widgets/Fonts.h"
+#include "widgets/TwipSurface.h"
 #include "widgets/Twips.h"
 
 namespace bj {
@@ -27,8 +28,23 @@ QString Indexed(const char* name, int i) {
   return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i);
 }
 
+// The designed place and size; on the table's surface they follow its scale.
 void Place(QWidget* w, int left, int top, int width, int height) {
-  w->setGeometry(PxRect(left, top, width, height));
+  if (TwipSurface* surface = TwipSurface::Of(w)) {
+    surface->Place(w, left, top, width, height);
+  } else {
+    w->setGeometry(PxRect(left, top, width, height));
+  }
+}
+
+// The designed place of a control that sizes itself to its text.
+void PlaceSelfSized(QWidget* w, TwipPoint at) {
+  if (TwipSurface* surface = TwipSurface::Of(w)) {
+    surface->Place(w, at.left, at.top);
+  } else {
+    w->move(PxPoint(at.left, at.top));
+  }
+  w->adjustSize();
 }
 
 ClickableImage* Image(QWidget* parent, const QString& name, TwipPoint at, int width, int height) {
@@ -78,8 +94,7 @@ QLabel* TableText(QWidget* parent, const char* name, const QString& text, TwipPo
   label->setObjectName(QLatin1String(name));
   SetInk(label, ink);
   Shadow(label);
-  label->move(PxPoint(at.left, at.top));
-  label->adjustSize();
+  PlaceSelfSized(label, at);
   return label;
 }
 
@@ -99,12 +114,15 @@ QTimer* Timer(QWidget* owner, const char* name, int ms) {
   return timer;
 }
 
-QLabel* ValueLabel(QWidget* parent, const char* name, int left, int top = 2040, int width = 810) {
+QLabel* ValueLabel(QWidget* parent, const char* name, int left, const char* ifYou, int top = 2040,
+                   int width = 810) {
   // The word on the first line and the value on the second, whatever the font.
   auto* label = new AdviceValueLabel(QString(), parent);
   label->setObjectName(QLatin1String(name));
   Place(label, left, top, width, 480);
   label->setAutoFillBackground(true);
+  label->setToolTip(QStringLiteral("Expected win (+) or loss (-) per unit bet if you %1")
+                        .arg(QLatin1String(ifYou)));
   label->hide();
   return label;
 }
@@ -123,14 +141,25 @@ void BuildCountsAndAdvice(QWidget* t, TableControls& c) {
   }
   c.lblRunCnt = Label(t, "lblRunCnt", QStringLiteral("  0"), 8040, 360, 660, 375);
   c.lblTrueCnt = Label(t, "lblTrueCnt", QStringLiteral("  0"), 8040, 960, 660, 375);
+  const QString running = QStringLiteral(
+      "Running count (Hi-Lo) since the shuffle: +1 for each 2 to 6 seen, -1 for each ten or ace");
+  const QString trueCount =
+      QStringLiteral("True count: the running count per 52 cards still in the shoe, rounded");
+  for (QLabel* l : {c.Label1, c.lblRunCnt}) l->setToolTip(running);
+  for (QLabel* l : {c.Label2, c.lblTrueCnt}) l->setToolTip(trueCount);
+  const QString gauge = QStringLiteral("Shoe gauge: the part of the shoe still to be dealt");
+  c.picTherm->setToolTip(gauge);
+  // The gauge's caption, beside the foot of its column.
+  c.lblShoe = TableText(t, "lblShoe", QStringLiteral("\u2190 Shoe left"), {7170, 1390}, Qt::white);
+  c.lblShoe->setAccessibleName(QStringLiteral("Shoe left"));
+  c.lblShoe->setToolTip(gauge);
   for (QLabel* l : {c.lblRunCnt, c.lblTrueCnt}) {
     l->setFont(SansFont(12, true));
     l->setFrameShape(QFrame::Box);
     SetFill(l, Qt::white, Qt::black);
   }
 
-  c.lblWon_Total =
-      TableText(t, "lblWon_Total", QStringLiteral("Total Won"), {7200, 3960}, Qt::white);
+  c.lblWon_Total = TableText(t, "lblWon_Total", QStringLiteral("Total Won"), kWonPlace, Qt::white);
 
   c.lblStrat = Label(t, "lblStrat", QStringLiteral("Strategy/Advantage"), 5280, 1680, 3450, 240);
   c.lblStrat->setAlignment(Qt::AlignCenter);
@@ -140,14 +169,18 @@ void BuildCountsAndAdvice(QWidget* t, TableControls& c) {
   SetFill(c.lblWhite, Qt::white, Qt::black);
   c.lblStrat->hide();
   c.lblWhite->hide();
-  c.lblSplit = ValueLabel(t, "lblSplit", 5340);
-  c.lblStand = ValueLabel(t, "lblStand", 6180);
-  c.lblDraw = ValueLabel(t, "lblDraw", 7020);
-  c.lblDbl = ValueLabel(t, "lblDbl", 7860);
+  c.lblSplit = ValueLabel(t, "lblSplit", 5340, "split");
+  c.lblStand = ValueLabel(t, "lblStand", 6180, "stand");
+  c.lblDraw = ValueLabel(t, "lblDraw", 7020, "draw");
+  c.lblDbl = ValueLabel(t, "lblDbl", 7860, "double down");
+  c.lblStrat->setToolTip(QStringLiteral(
+      "The value of each choice for the hand in play, from the cards still in the shoe; the best "
+      "is green"));
+
   // Surrender is live only on the first two cards, before any card is drawn to this side.
-  c.lblSurrender = ValueLabel(t, "lblSurrender", 7020, 2625, 1650);
-  c.lblInsure = ValueLabel(t, "lblInsure", 5340, 2040, 1650);
-  c.lblNoInsure = ValueLabel(t, "lblNoInsure", 7020, 2040, 1650);
+  c.lblSurrender = ValueLabel(t, "lblSurrender", 7020, "surrender", 2625, 1650);
+  c.lblInsure = ValueLabel(t, "lblInsure", 5340, "take insurance (half your bet)", 2040, 1650);
+  c.lblNoInsure = ValueLabel(t, "lblNoInsure", 7020, "decline insurance", 2040, 1650);
 }
 
 void BuildNote(QWidget* t, TableControls& c) {
@@ -165,34 +198,39 @@ void BuildNote(QWidget* t, TableControls& c) {
   c.lblNote->hide();
 }
 
-void BuildChips(QWidget* t, TableControls& c, qreal dpr) {
-  const QSize chipPx = PxSize(kChipSize, kChipSize);
+ClickableImage::ArtSource ChipArt(int value) {
+  return [value](QSize size, qreal dpr) { return art::Chip(value, size, dpr); };
+}
+
+void BuildChips(QWidget* t, TableControls& c) {
   for (int i = 0; i < 4; ++i) {
     const int value = kChipValues[i];
-    const QPixmap chip = art::Chip(value, chipPx, dpr);
+    const ClickableImage::ArtSource chip = ChipArt(value);
     c.rackChips[i] = Image(t, QStringLiteral("imgChip%1_1").arg(value), kRackChipPlaces[i],
                            kChipSize, kChipSize);
-    c.rackChips[i]->SetPicture(chip, art::ChipName(value));
+    c.rackChips[i]->SetArt(chip, art::ChipName(value));
     c.playerChips[i] = Image(t, QStringLiteral("imgChip%1_0").arg(value), kPlayerChipPlaces[i],
                              kChipSize, kChipSize);
     // Clickable first: a screen reader takes the control's role from its first look at it.
     c.playerChips[i]->SetClickable(true);
-    c.playerChips[i]->SetPicture(chip, art::ChipName(value));
+    c.playerChips[i]->SetArt(chip, art::ChipName(value));
     c.playerChips[i]->setEnabled(false);
   }
 }
 
-void BuildCards(QWidget* t, TableControls& c, qreal dpr) {
-  const QSize cardPx = PxSize(kCardWidth, kCardHeight);
+void BuildCards(QWidget* t, TableControls& c) {
+  const ClickableImage::ArtSource back = [](QSize size, qreal dpr) {
+    return art::CardBack(size, dpr);
+  };
   c.imgCrdBck[1] = Image(t, QStringLiteral("imgCrdBck_1"), kShoePlace, kCardWidth, kCardHeight);
-  c.imgCrdBck[1]->SetPicture(art::CardBack(cardPx, dpr), QStringLiteral("Shoe"));
+  c.imgCrdBck[1]->SetArt(back, QStringLiteral("Shoe"));
   // Before the first shuffle the 52 faces lie fanned across the table, their tops going down
   // by 60 twips a card to the middle and up again, clear of the dealer's rack.
   for (int i = 0; i < 52; ++i) {
     const int rise = 60 * (i <= 25 ? i : 51 - i);
     c.imgCard[i] =
         Image(t, Indexed("imgCard", i), {120 + 120 * i, 1560 + rise}, kCardWidth, kCardHeight);
-    c.imgCard[i]->SetPicture(art::CardFace(i, cardPx, dpr), art::CardName(i));
+    c.imgCard[i]->SetArt(CardArt(i), art::CardName(i));
   }
   for (int i = 0; i < kCardPlaces; ++i) {
     c.cards[i] = Image(t, Indexed("cards", i), kShoePlace, kCardWidth, kCardHeight);
@@ -200,19 +238,19 @@ void BuildCards(QWidget* t, TableControls& c, qreal dpr) {
   }
   // Above every card place, so that it covers the face-down card.
   c.imgCrdBck[0] = Image(t, QStringLiteral("imgCrdBck_0"), kShoePlace, kCardWidth, kCardHeight);
-  c.imgCrdBck[0]->SetPicture(art::CardBack(cardPx, dpr), art::CardBackName());
+  c.imgCrdBck[0]->SetArt(back, art::CardBackName());
   c.imgCrdBck[0]->hide();
 }
 
-void BuildMovingChips(QWidget* t, TableControls& c, qreal dpr) {
-  const QSize chipPx = PxSize(kChipSize, kChipSize);
+void BuildMovingChips(QWidget* t, TableControls& c) {
   for (int i = 0; i < 5; ++i) {
     c.imgChip[i] = Image(t, Indexed("imgChip", i), kRackChipPlaces[0], kChipSize, kChipSize);
-    c.imgChip[i]->SetPicture(art::Chip(5, chipPx, dpr), art::ChipName(5));
+    c.imgChip[i]->SetArt(ChipArt(5), art::ChipName(5));
     if (i < 4) c.imgChip[i]->hide();
   }
   c.imgChip_Half = Image(t, QStringLiteral("imgChip_Half"), kHalfChipRest, kChipSize, kChipSize);
-  c.imgChip_Half->SetPicture(art::HalfChip(chipPx, dpr), art::HalfChipName());
+  c.imgChip_Half->SetArt([](QSize size, qreal dpr) { return art::HalfChip(size, dpr); },
+                         art::HalfChipName());
   c.imgChip_Half->hide();
 }
 
@@ -234,33 +272,38 @@ void BuildInsuranceBox(QWidget* t, TableControls& c) {
   }
 }
 
-void BuildPointers(QWidget* t, TableControls& c, qreal dpr) {
-  const QPixmap left = art::Pointer(PxSize(kPointerWidth, kPointerHeight), dpr);
+void BuildPointers(QWidget* t, TableControls& c) {
+  const ClickableImage::ArtSource left = [](QSize size, qreal dpr) {
+    return art::Pointer(size, dpr);
+  };
   // The chips lie to the right of their pointer: the hand points that way.
-  QPixmap right = left.transformed(QTransform::fromScale(-1, 1));
-  right.setDevicePixelRatio(left.devicePixelRatio());
+  const ClickableImage::ArtSource right = [](QSize size, qreal dpr) {
+    const QPixmap pointer = art::Pointer(size, dpr);
+    QPixmap mirrored = pointer.transformed(QTransform::fromScale(-1, 1));
+    mirrored.setDevicePixelRatio(pointer.devicePixelRatio());
+    return mirrored;
+  };
   c.imgPoint2 = Image(t, QStringLiteral("imgPoint2"), {3480, 5760}, kPointerWidth, kPointerHeight);
-  c.imgPoint2->SetPicture(left, QStringLiteral("Pointer to Shuffle"));
+  c.imgPoint2->SetArt(left, QStringLiteral("Pointer to Shuffle"));
   c.imgPoint04 =
       Image(t, QStringLiteral("imgPoint04"), {6120, 5760}, kPointerWidth, kPointerHeight);
-  c.imgPoint04->SetPicture(right, QStringLiteral("Pointer to the chips"));
+  c.imgPoint04->SetArt(right, QStringLiteral("Pointer to the chips"));
   c.imgPoint04->hide();
   c.imgPoint02 =
       Image(t, QStringLiteral("imgPoint02"), {1320, 3600}, kPointerWidth, kPointerHeight);
-  c.imgPoint02->SetPicture(left, QStringLiteral("Pointer to the insurance question"));
+  c.imgPoint02->SetArt(left, QStringLiteral("Pointer to the insurance question"));
   c.imgPoint02->hide();
 }
 
 void BuildHandLabels(QWidget* t, TableControls& c) {
-  c.lblPlayer_Tot = TableText(t, "lblPlayer_Tot", QString(), {2400, 3480}, Qt::white);
-  // Under the gap between the dealer's first two cards: the dealer's fan grows the other way.
-  c.lblDealer_Tot = TableText(t, "lblDealer_Tot", QString(), {3600, 1600}, Qt::white);
+  c.lblPlayer_Tot = TableText(t, "lblPlayer_Tot", QString(), kPlayerTotalPlace, Qt::white);
+  c.lblDealer_Tot = TableText(t, "lblDealer_Tot", QString(), kDealerTotalPlace, Qt::white);
   c.lblSplit_Left =
       TableText(t, "lblSplit_Left", QStringLiteral("Split Left"), {120, 3720}, Qt::white);
   c.lblSplit_Right =
       TableText(t, "lblSplit_Right", QStringLiteral("Split Right"), {5880, 3720}, Qt::white);
-  c.lblPlayer_msg = TableText(t, "lblPlayer_msg", QString(), {3120, 3240}, kMessageInk);
-  c.lblDealer_Msg = TableText(t, "lblDealer_Msg", QString(), {3240, 1920}, kMessageInk);
+  c.lblPlayer_msg = TableText(t, "lblPlayer_msg", QString(), kPlayerMsgPlace, kMessageInk);
+  c.lblDealer_Msg = TableText(t, "lblDealer_Msg", QString(), kDealerMsgPlace, kMessageInk);
   for (QLabel* l : {c.lblPlayer_Tot, c.lblDealer_Tot, c.lblSplit_Left, c.lblSplit_Right,
                     c.lblPlayer_msg, c.lblDealer_Msg}) {
     l->hide();
@@ -269,17 +312,17 @@ void BuildHandLabels(QWidget* t, TableControls& c) {
   c.lblDirect->setObjectName(QStringLiteral("lblDirect"));
   SetFill(c.lblDirect, kDarkBlue, Qt::white);
   c.lblDirect->setMargin(2);
-  c.lblDirect->move(PxPoint(3960, 5880));
-  c.lblDirect->adjustSize();
+  PlaceSelfSized(c.lblDirect, {3960, 5880});
 }
 
 void BuildButtons(QWidget* t, TableControls& c) {
-  c.cmdStand = Button(t, "cmdStand", "Stand", 960, 5280);
-  c.cmdHit = Button(t, "cmdHit", "Draw", 2160, 5280);
-  c.cmdDblDwn = Button(t, "cmdDblDwn", "Double Down", 3360, 5280, 1440);
-  c.cmdSurrend = Button(t, "cmdSurrend", "Surrender", 960, 4440);
-  c.cmdSplit = Button(t, "cmdSplit", "Split", 960, 4860);
-  c.cmdShuffle = Button(t, "cmdShuffle", "Shuffle", 2160, 5760);
+  // Access keys that the menu bar (x, C, S, A, t, H) leaves free, one letter each.
+  c.cmdStand = Button(t, "cmdStand", "Sta&nd", 960, 5280);
+  c.cmdHit = Button(t, "cmdHit", "&Draw", 2160, 5280);
+  c.cmdDblDwn = Button(t, "cmdDblDwn", "D&ouble Down", 3360, 5280, 1440);
+  c.cmdSurrend = Button(t, "cmdSurrend", "S&urrender", 960, 4440);
+  c.cmdSplit = Button(t, "cmdSplit", "S&plit", 960, 4860);
+  c.cmdShuffle = Button(t, "cmdShuffle", "Shu&ffle", 2160, 5760);
   c.cmdExit = Button(t, "cmdExit", "exit", 960, 5760);
   c.cmdSplit->hide();
   c.cmdSurrend->hide();
@@ -289,17 +332,20 @@ void BuildButtons(QWidget* t, TableControls& c) {
 
 }  // namespace
 
+std::function<QPixmap(QSize, qreal)> CardArt(int face) {
+  return [face](QSize size, qreal dpr) { return art::CardFace(face, size, dpr); };
+}
+
 TableControls BuildTableControls(QWidget* table, QWidget* timerOwner) {
   TableControls c;
-  const qreal dpr = table->devicePixelRatioF();
   // Creation order is stacking order: the panel under the cards, the chips over them, the
   // writing over both, and the buttons on top.
   BuildCountsAndAdvice(table, c);
-  BuildChips(table, c, dpr);
-  BuildCards(table, c, dpr);
-  BuildMovingChips(table, c, dpr);
+  BuildChips(table, c);
+  BuildCards(table, c);
+  BuildMovingChips(table, c);
   BuildInsuranceBox(table, c);
-  BuildPointers(table, c, dpr);
+  BuildPointers(table, c);
   BuildHandLabels(table, c);
   BuildNote(table, c);
   BuildButtons(table, c);

@@ -1,6 +1,9 @@
 #pragma once
 // The controls of the table, created with their names, captions, places and starting states.
+#include <QPixmap>
+#include <QSize>
 #include <array>
+#include <functional>
 
 #include "table/CardLayout.h"
 
@@ -46,6 +49,7 @@ struct TableControls {
   QLabel* Label2 = nullptr;
   QLabel* lblTrueCnt = nullptr;
   ShoeGauge* picTherm = nullptr;
+  QLabel* lblShoe = nullptr;
 
   QLabel* lblStrat = nullptr;
   QLabel* lblWhite = nullptr;
@@ -76,6 +80,9 @@ struct TableControls {
   QTimer* TimerP = nullptr;
   QTimer* TimerD = nullptr;
 };
+
+// A card face drawn at whatever size its control has.
+std::function<QPixmap(QSize, qreal)> CardArt(int face);
 
 // Creates every control on `table` (the green area, kTableWidth x kTableHeight twips) in its
 // starting state: the 52 faces fanned across the table, the shoe at its place, the chips

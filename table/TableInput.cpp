@@ -5,9 +5,9 @@
 #include <QRadioButton>
 #include <QTimer>
 
-#include "art/CardArt.h"
 #include "context/AppContext.h"
 #include "table/TableWindow.h"
+#include "widgets/AdvicePanel.h"
 #include "widgets/ClickableImage.h"
 
 namespace bj {
@@ -15,18 +15,20 @@ namespace bj {
 void TableWindow::OnChipClicked(int index) {
   if (playing_ || !c_.playerChips[index]->isEnabled()) return;
   const int value = kChipValues[index];
+  lastChip_ = index;
   dealerRack_ = kRackChipPlaces[index];
   playerStack_ = kPlayerChipPlaces[index];
-  const QPixmap chip = c_.playerChips[index]->Picture();
   for (int i = 0; i < 5; ++i) {
     ClickableImage* moving = c_.imgChip[i];
     moving->hide();
-    moving->SetPicture(chip, art::ChipName(value));
+    moving->TakePictureOf(*c_.playerChips[index]);
     const TwipPoint at = i < 4 ? playerStack_ : dealerRack_;
     moving->MoveTwips(at.left, at.top);
   }
   // Four chips stacked on the player's chip and one on the dealer's rack.
   for (ClickableImage* moving : c_.imgChip) moving->show();
+  // Not on exit, where the chip's going would send it: the next Space must not leave the table.
+  table_->setFocus(Qt::OtherFocusReason);
   Play(round_.Bet(value));
 }
 
@@ -48,6 +50,9 @@ void TableWindow::OnShuffleClicked() {
     face->MoveTwips(kShoePlace.left, kShoePlace.top);
   }
   HideRoundCards();
+  // A new shoe starts on a clear table: no advice or insurance question of the last round.
+  advice_->Hide();
+  ClearInsuranceBox();
   c_.lblDirect->setText(QStringLiteral("  Click on a chip to bet"));
   c_.lblDirect->adjustSize();
   c_.TimerBet->start();

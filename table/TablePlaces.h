@@ -36,6 +36,16 @@ constexpr TwipPoint kHalfChipRest{6720, 6600};
 constexpr TwipPoint kSurrenderSpot{1400, 50};
 constexpr TwipPoint kLostInsuranceSpot{1400, 10};
 
+// The designed places of the round's writing.
+constexpr TwipPoint kPlayerTotalPlace{2400, 3480};
+// Under the gap between the dealer's first two cards: the dealer's fan grows the other way.
+constexpr TwipPoint kDealerTotalPlace{3600, 1600};
+constexpr TwipPoint kPlayerMsgPlace{3120, 3240};
+constexpr TwipPoint kDealerMsgPlace{3240, 1920};
+
+// Where "Total Won" stands while it fits; a long amount moves it left, never off the table.
+constexpr TwipPoint kWonPlace{7200, 3960};
+
 // The four chips: the player's (clickable) and the dealer's rack.
 constexpr std::array<int, 4> kChipValues{5, 10, 25, 100};
 constexpr std::array<TwipPoint, 4> kPlayerChipPlaces{TwipPoint{7440, 5400}, TwipPoint{6720, 5640},

@@ -29,6 +29,8 @@ void TableWindow::Play(const RoundRecord& record) {
 }
 
 void TableWindow::PlaySteps() {
+  // What a finished glide or pause left on the table is arranged before anything goes on.
+  ArrangeLabels();
   while (!queue_.empty()) {
     const Step step = std::move(queue_.front());
     queue_.pop_front();
@@ -37,6 +39,7 @@ void TableWindow::PlaySteps() {
     // A message box lets the program end, or the window go, while it is open.
     if (!self) return;
     if (!done) return;
+    ArrangeLabels();
   }
   if (askingInsurance_) return;
   playing_ = false;
@@ -105,6 +108,8 @@ void TableWindow::AskInsurance() {
   c_.optIns_yes->setEnabled(true);
   c_.optIns_No->setEnabled(true);
   c_.TimerIns->start();
+  // The keyboard answers the question: Space on "No", or an arrow to "Yes".
+  c_.optIns_No->setFocus(Qt::OtherFocusReason);
   askingInsurance_ = true;
   const QPointer<TableWindow> self(this);
   emit insuranceQuestionOpened();

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <algorithm>
+#include <array>
 
 #include "art/CardArt.h"
 #include "context/AppContext.h"
@@ -17,6 +19,7 @@
 #include "widgets/BusyCursor.h"
 #include "widgets/ClickableImage.h"
 #include "widgets/MessageBox.h"
+#include "widgets/TwipSurface.h"
 
 namespace bj {
 
@@ -58,8 +61,12 @@ bool TableWindow::ShowStep(const Step& s) {
       ApplyLive(s.live);
       return true;
     case StepKind::Card:
+      // After a split the hand that receives a card is the hand in play.
+      if (s.to == CardTo::PlayerHit && split_) handInPlay_ = s.hand;
       return ShowCard(s);
     case StepKind::CardBackHidden:
+      // The dealer's turn: no hand of the player's is in play any more.
+      handInPlay_ = 0;
       c_.imgCrdBck[0]->hide();
       return true;
     case StepKind::HoleTurned:
@@ -82,6 +89,8 @@ bool TableWindow::ShowStep(const Step& s) {
       LabelOf(s.label)->hide();
       return true;
     case StepKind::ChipGlide:
+      // The second bet going to its spot is the split.
+      if (s.chip == Chip::Bet2 && s.spot == Spot::BetSpot2) split_ = true;
       return GlideTo(ChipOf(s.chip), SpotOf(s.spot));
     case StepKind::ChipPlace: {
       const TwipPoint at = SpotOf(s.spot);
@@ -137,6 +146,7 @@ bool TableWindow::ShowStep(const Step& s) {
       GatherSpread();
       return true;
     case StepKind::RoundEnded: {
+      handInPlay_ = 0;
       RoundSummary summary = round_.LastSummary();
       summary.endedAt = QDateTime::currentSecsSinceEpoch();
       emit roundEnded(summary);
@@ -175,8 +185,7 @@ void TableWindow::ShowCardAt(int place, int card, bool faceUp) {
   ClickableImage* image = c_.cards[place];
   const int face = CardFace(card);
   // A screen reader learns the face of a card only once it lies face up.
-  image->SetPicture(art::CardFace(face, image->size(), devicePixelRatioF()),
-                    faceUp ? art::CardName(face) : art::CardBackName());
+  image->SetArt(CardArt(face), faceUp ? art::CardName(face) : art::CardBackName());
 }
 
 void TableWindow::HideRoundCards() {
@@ -188,17 +197,24 @@ void TableWindow::HideRoundCards() {
 
 void TableWindow::ClearForDeal() {
   HideRoundCards();
+  split_ = false;
+  handInPlay_ = 0;
   c_.TimerD->stop();
   c_.TimerP->stop();
   for (QLabel* l : {c_.lblPlayer_msg, c_.lblDealer_Msg, c_.lblSplit_Right, c_.lblSplit_Left})
     l->hide();
-  // The insurance box, cleared.
+  ClearInsuranceBox();
+}
+
+void TableWindow::ClearInsuranceBox() {
   for (QWidget* w :
        std::initializer_list<QWidget*>{c_.lblIns, c_.lblIns2, c_.optIns_yes, c_.optIns_No}) {
     w->hide();
   }
   ClearOption(c_.optIns_yes);
   ClearOption(c_.optIns_No);
+  c_.TimerIns->stop();
+  c_.imgPoint02->hide();
   // The half chip goes back to its rest.
   c_.imgChip_Half->hide();
   c_.imgChip_Half->MoveTwips(kHalfChipRest.left, kHalfChipRest.top);
@@ -206,6 +222,9 @@ void TableWindow::ClearForDeal() {
 
 void TableWindow::ShowSpread() {
   HideRoundCards();
+  // A new shoe starts on a clear table: no advice or insurance question of the last round.
+  advice_->Hide();
+  ClearInsuranceBox();
   c_.TimerP->stop();
   c_.TimerD->stop();
   for (QLabel* l : {c_.lblPlayer_msg, c_.lblDealer_Msg, c_.lblDealer_Tot, c_.lblPlayer_Tot,
@@ -236,6 +255,32 @@ void TableWindow::ApplyLive(const Live& live) {
   c_.cmdSurrend->setEnabled(live.surrender);
   SetChipsEnabled(live.chips);
   c_.cmdShuffle->setEnabled(live.shuffle);
+  FollowWithFocus();
+}
+
+void TableWindow::FollowWithFocus() {
+  // The keyboard goes where play goes on: a play button during the hand, the last chip bet
+  // when the next bet is due. It stays where the player put it while that is still live.
+  QWidget* now = focusWidget();
+  const std::array<QPushButton*, 5> play{c_.cmdHit, c_.cmdStand, c_.cmdDblDwn, c_.cmdSplit,
+                                         c_.cmdSurrend};
+  auto live = [](QWidget* w) { return w && w->isEnabled() && w->isVisible(); };
+  auto isPlay = [&](QWidget* w) { return std::find(play.begin(), play.end(), w) != play.end(); };
+  if (std::any_of(play.begin(), play.end(), live)) {
+    if (isPlay(now) && live(now)) return;
+    for (QPushButton* b : play) {
+      if (live(b)) {
+        b->setFocus(Qt::OtherFocusReason);
+        return;
+      }
+    }
+  }
+  ClickableImage* chip = c_.playerChips[static_cast<std::size_t>(lastChip_)];
+  if (live(chip)) {
+    const bool onChip =
+        std::find(c_.playerChips.begin(), c_.playerChips.end(), now) != c_.playerChips.end();
+    if (!(onChip && live(now))) chip->setFocus(Qt::OtherFocusReason);
+  }
 }
 
 QLabel* TableWindow::LabelOf(Label label) const {
@@ -351,14 +396,11 @@ void TableWindow::ShowNote(const std::string& note) {
 void TableWindow::RefreshWon(Money total) {
   QLabel* won = c_.lblWon_Total;
   won->setText(QStringLiteral("Total Won ") + QString::fromStdString(FormatMoney(total)));
-  // A long amount goes onto a second line rather than past the table's edge.
+  // One line always, so the sign stays with the amount; a long amount stands further left
+  // rather than past the table's edge (see WantedPlace).
   won->setWordWrap(false);
   won->adjustSize();
-  const int room = won->parentWidget()->width() - won->x() - 2;
-  if (won->width() > room) {
-    won->setWordWrap(true);
-    won->resize(room, won->heightForWidth(room));
-  }
+  ArrangeLabels();
 }
 
 void TableWindow::SetChipsEnabled(bool enabled) {
@@ -369,11 +411,13 @@ void TableWindow::Beep() { QApplication::beep(); }
 
 void TableWindow::OnFaster() {
   const FileWriteResult result = app_.settings.Faster();
+  RefreshSpeedMenu();
   ReportSettingsWrite(result.ok, result.error);
 }
 
 void TableWindow::OnSlower() {
   const FileWriteResult result = app_.settings.Slower();
+  RefreshSpeedMenu();
   ReportSettingsWrite(result.ok, result.error);
 }
 

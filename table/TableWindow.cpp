@@ -1,21 +1,27 @@
 #include "table/TableWindow.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QKeySequence>
 #include <QLabel>
-#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 
 #include "context/AppContext.h"
 #include "engine/Engine.h"
+#include "rules/Timings.h"
 #include "table/ShoeGauge.h"
 #include "widgets/AdvicePanel.h"
 #include "widgets/ClickableImage.h"
@@ -24,11 +30,17 @@
 #include "widgets/HelpTopics.h"
 #include "widgets/MessageBox.h"
 #include "widgets/ScreenPlace.h"
+#include "widgets/TwipSurface.h"
 #include "widgets/Twips.h"
 
 namespace bj {
 
 namespace {
+
+// The table is not shown smaller than this: the writing would no longer read.
+constexpr double kSmallestScale = 0.5;
+// Before the window is first shown its frame is unknown: room for a common title bar and border.
+const QMargins kFrameAllowance(4, 30, 4, 4);
 
 // Each tick shows a hidden control or hides a shown one: the blinking pointers and messages.
 void Blink(QTimer* timer, QWidget* target) {
@@ -49,10 +61,11 @@ TableWindow::TableWindow(AppContext& app, QWidget* parent)
 
   table_ = new QWidget(this);
   table_->setObjectName(QStringLiteral("table"));
-  table_->setFixedSize(PxSize(kTableWidth, kTableHeight));
   table_->setFont(SansFont(8.25, true));
+  // The felt: the whole client area, whatever part of it the scaled table leaves free.
   FillBackground(table_, QColor(0, 128, 0));
   setCentralWidget(table_);
+  surface_ = new TwipSurface(table_, kTableWidth, kTableHeight);
 
   c_ = BuildTableControls(table_, this);
   advice_ = std::make_unique<AdvicePanel>(c_.lblStrat, c_.lblWhite, c_.lblSplit, c_.lblStand,
@@ -66,14 +79,90 @@ TableWindow::TableWindow(AppContext& app, QWidget* parent)
   connect(insuranceTimer_, &QTimer::timeout, this, [this] { InsuranceDeadline(); });
   BuildMenus();
   ConnectControls();
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
   // Count practice goes on from the last run.
   countsHidden_ = !app_.settings.preferences().countsHidden;
   SetCountsHidden(!countsHidden_);
-
-  // The load step: a short screen gets the window near its top.
-  if (auto place = ShortScreenPlace(ScreenHeightTwips())) move(*place);
+  // Everything on the table has its designed place now; from here on it follows the scale.
+  surface_->SetScale(1.0);
+  connect(surface_, &TwipSurface::rescaled, this, [this] { ArrangeLabels(); });
+  table_->setMinimumSize(surface_->DesignedPx(kSmallestScale));
+  OpenOnScreen();
   c_.TimerShuf->start();
+}
+
+int TableWindow::SpeedOf(int animSteps) {
+  // Faster takes kAnimStepsChange steps off down to one step, the fastest; each such change is
+  // one speed. The slowest speed takes in every longer glide.
+  const int slower = (std::max(animSteps, 1) - 1 + kAnimStepsChange - 1) / kAnimStepsChange;
+  return std::max(1, kSpeeds - slower);
+}
+
+void TableWindow::RefreshSpeedMenu() {
+  const int steps = R().AnimSteps;
+  const int speed = SpeedOf(steps);
+  if (auto* label = findChild<QAction*>(QStringLiteral("mnuAniSpeed"))) {
+    label->setText(QStringLiteral("Speed %1 of %2").arg(speed).arg(kSpeeds));
+  }
+  if (auto* faster = findChild<QAction*>(QStringLiteral("mnuAniFast")))
+    faster->setEnabled(steps > 1);
+  if (auto* slower = findChild<QAction*>(QStringLiteral("mnuAniSlow"))) {
+    slower->setEnabled(speed > 1);
+  }
+}
+
+double TableWindow::Scale() const { return surface_->Scale(); }
+
+QRect TableWindow::OpeningGeometry(const QRect& available, const QMargins& frame, int menuHeight,
+                                   int screenHeightTwips) {
+  const int tableWidth = Px(kTableWidth);
+  const int tableHeight = Px(kTableHeight);
+  const QSize room = available.size() -
+                     QSize(frame.left() + frame.right(), frame.top() + frame.bottom() + menuHeight);
+  const double scale = std::clamp(std::min(static_cast<double>(room.width()) / tableWidth,
+                                           static_cast<double>(room.height()) / tableHeight),
+                                  kSmallestScale, 1.0);
+  const QSize client(static_cast<int>(std::floor(tableWidth * scale)),
+                     static_cast<int>(std::floor(tableHeight * scale)) + menuHeight);
+  // The designed place on a short screen; otherwise centred. Either way wholly on screen.
+  const QSize outer = client.grownBy(frame);
+  QPoint at = available.topLeft() + QPoint((available.width() - outer.width()) / 2,
+                                           (available.height() - outer.height()) / 2);
+  if (auto place = ShortScreenPlace(screenHeightTwips)) at = *place;
+  at.setX(std::clamp(at.x(), available.left(),
+                     std::max(available.left(), available.right() + 1 - outer.width())));
+  at.setY(std::clamp(at.y(), available.top(),
+                     std::max(available.top(), available.bottom() + 1 - outer.height())));
+  return {at + QPoint(frame.left(), frame.top()), client};
+}
+
+void TableWindow::OpenOnScreen() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect client = OpeningGeometry(screen->availableGeometry(), kFrameAllowance,
+                                       menuBar()->sizeHint().height(), ScreenHeightTwips());
+  resize(client.size());
+  move(client.topLeft() - QPoint(kFrameAllowance.left(), kFrameAllowance.top()));
+}
+
+void TableWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (shownOnce_) return;
+  shownOnce_ = true;
+  // The real frame is known once the window is up: pull it back onto the screen if needed.
+  QTimer::singleShot(0, this, [this] { KeepOnScreen(); });
+}
+
+void TableWindow::KeepOnScreen() {
+  const QScreen* screen = this->screen();
+  if (!screen || isMaximized() || isFullScreen()) return;
+  const QRect avail = screen->availableGeometry();
+  const QRect frame = frameGeometry();
+  QPoint at = frame.topLeft();
+  at.setX(
+      std::clamp(at.x(), avail.left(), std::max(avail.left(), avail.right() + 1 - frame.width())));
+  at.setY(
+      std::clamp(at.y(), avail.top(), std::max(avail.top(), avail.bottom() + 1 - frame.height())));
+  if (at != frame.topLeft()) move(at);
 }
 
 TableWindow::~TableWindow() = default;
@@ -100,17 +189,32 @@ void TableWindow::BuildMenus() {
     QAction* action = menu->addAction(QString::fromLatin1(caption));
     action->setObjectName(QLatin1String(name));
     connect(action, &QAction::triggered, this, slot);
+    return action;
   };
   QMenu* animation = bar->addMenu(QStringLiteral("&Animation"));
   animation->setObjectName(QStringLiteral("mnuAnimation"));
+  // The speed in words at the head of the menu, kept up to date whenever the menu opens.
+  QAction* speed = animation->addAction(QString());
+  speed->setObjectName(QStringLiteral("mnuAniSpeed"));
+  speed->setEnabled(false);
+  animation->addSeparator();
   item(animation, "mnuAniFast", "&Faster", [this] { OnFaster(); });
   item(animation, "mnuAniSlow", "&Slower", [this] { OnSlower(); });
+  connect(animation, &QMenu::aboutToShow, this, [this] { RefreshSpeedMenu(); });
 
   QMenu* advice = bar->addMenu(QStringLiteral("S&trategy/Advantage"));
   advice->setObjectName(QStringLiteral("mnuStrat_Adv"));
   // The display follows at the next deal or card drawn; what is shown stays until the next bet.
-  item(advice, "nmuStrat_On", "Strat/Adv O&n", [this] { stratAdvOn_ = true; });
-  item(advice, "mnuStrat_Off", "Strat/Adv O&ff", [this] { stratAdvOn_ = false; });
+  QAction* on = item(advice, "nmuStrat_On", "Strat/Adv O&n", [this] { stratAdvOn_ = true; });
+  QAction* off = item(advice, "mnuStrat_Off", "Strat/Adv O&ff", [this] { stratAdvOn_ = false; });
+  // On and Off are one choice: the one in force carries the check mark.
+  auto* onOff = new QActionGroup(advice);
+  for (QAction* a : {on, off}) {
+    a->setCheckable(true);
+    onOff->addAction(a);
+  }
+  (stratAdvOn_ ? on : off)->setChecked(true);
+  RefreshSpeedMenu();
   // Every decision is graded either way; this only says whether a mistake's note is shown.
   advice->addSeparator();
   QAction* notes = advice->addAction(QStringLiteral("&Mistake Notes"));
@@ -143,7 +247,14 @@ void TableWindow::ConnectControls() {
   connect(c_.cmdExit, &QPushButton::clicked, this, [this] { GoToCasino(); });
   for (int i = 0; i < 4; ++i) {
     connect(c_.playerChips[i], &ClickableImage::clicked, this, [this, i] { OnChipClicked(i); });
+    // The keys 1 to 4 bet 5, 10, 25 and 100, as a click on the chip does.
+    auto* key = new QShortcut(QKeySequence(Qt::Key_1 + i), this);
+    key->setObjectName(QStringLiteral("keyChip%1").arg(kChipValues[i]));
+    connect(key, &QShortcut::activated, this, [this, i] { OnChipClicked(i); });
+    c_.playerChips[i]->setToolTip(QStringLiteral("Bet %1 (key %2)").arg(kChipValues[i]).arg(i + 1));
   }
+  // During the deal the keyboard rests on the felt, where a key starts nothing.
+  table_->setFocusPolicy(Qt::ClickFocus);
   auto action = [this](QPushButton* button, const RoundRecord& (Round::*run)()) {
     connect(button, &QPushButton::clicked, this, [this, button, run] {
       if (button->isEnabled()) Act(run);
@@ -206,7 +317,7 @@ void TableWindow::SetCountsHidden(bool hidden) {
   checkCount_->setEnabled(hidden);
   // Only what is shown changes: the labels and the gauge are still kept up to date.
   for (QWidget* w : std::initializer_list<QWidget*>{c_.Label1, c_.lblRunCnt, c_.Label2,
-                                                    c_.lblTrueCnt, c_.picTherm}) {
+                                                    c_.lblTrueCnt, c_.picTherm, c_.lblShoe}) {
     w->setVisible(!hidden);
   }
   if (app_.settings.preferences().countsHidden == hidden) return;

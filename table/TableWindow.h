@@ -4,11 +4,14 @@
 // round (game/); this window passes the player's clicks to it and plays back what it answers,
 // with glides, pauses, beeps and blinking messages.
 #include <QMainWindow>
+#include <QMargins>
 #include <QPoint>
+#include <QRect>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "files/Preferences.h"
 #include "game/Round.h"
@@ -25,6 +28,7 @@ struct AppContext;
 class AdvicePanel;
 class ClickableImage;
 class Engine;
+class TwipSurface;
 struct Rules;
 
 class TableWindow : public QMainWindow {
@@ -40,6 +44,20 @@ class TableWindow : public QMainWindow {
 
   // The designed place of the window on a screen less than 9000 twips high; none otherwise.
   static std::optional<QPoint> ShortScreenPlace(int screenHeightTwips);
+  // Where the window opens on a screen whose free area is `available`: the frame (window
+  // decorations `frame` around the client area, whose menu bar is `menuHeight` high) wholly
+  // inside it, the table at the designed size or the largest that fits. The client area's
+  // geometry, in the screen's pixels.
+  static QRect OpeningGeometry(const QRect& available, const QMargins& frame, int menuHeight,
+                               int screenHeightTwips);
+  // The animation speed shown in the menu, 1 (slowest) to kSpeeds (one step a glide).
+  static constexpr int kSpeeds = 20;
+  static int SpeedOf(int animSteps);
+
+  // The factor the table is shown at: 1 at the designed size.
+  double Scale() const;
+  // After a split, the hand whose total is marked as in play (1 or 2); 0 when none is.
+  int MarkedHand() const { return handInPlay_; }
 
   // Something is still being played back (a glide, a pause, the insurance question): clicks on
   // the table start nothing until it is done.
@@ -74,12 +92,15 @@ class TableWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   const Rules& R() const;
   void BuildMenus();
   void ConnectControls();
   void GoToCasino();
+  void OpenOnScreen();
+  void KeepOnScreen();
 
   // The player's clicks (TableInput.cpp).
   void OnChipClicked(int index);
@@ -110,11 +131,20 @@ class TableWindow : public QMainWindow {
   void ShowSpread();
   void GatherSpread();
   void ApplyLive(const Live& live);
+  void FollowWithFocus();
   void ShowText(Label label, const QString& text, int mode);
   QLabel* LabelOf(Label label) const;
   ClickableImage* ChipOf(Chip chip) const;
   TwipPoint SpotOf(Spot spot) const;
   void CloseInsuranceBox();
+  void ClearInsuranceBox();
+
+  // Where the round's writing stands (TableLabels.cpp).
+  void ArrangeLabels();
+  void MarkHandInPlay();
+  bool Present(const QLabel* label) const;
+  std::vector<QLabel*> RoundLabels() const;
+  QPoint WantedPlace(const QLabel* label) const;
   void RefreshCounts(int running, int trueCount);
   void ShowTableAdvice(const AdvicePoint& at);
   void ShowNote(const std::string& note);
@@ -123,6 +153,7 @@ class TableWindow : public QMainWindow {
   void SetChipsEnabled(bool enabled);
   void Beep();
 
+  void RefreshSpeedMenu();
   void OnFaster();
   void OnSlower();
   void SetCountsHidden(bool hidden);
@@ -132,6 +163,13 @@ class TableWindow : public QMainWindow {
 
   AppContext& app_;
   QWidget* table_ = nullptr;
+  TwipSurface* surface_ = nullptr;
+  bool shownOnce_ = false;
+  // The chip of the last bet: the keyboard's place when the next bet is due.
+  int lastChip_ = 0;
+  // The hand in play after a split (1 or 2) while its cards are being played back; 0 otherwise.
+  bool split_ = false;
+  int handInPlay_ = 0;
   TableControls c_;
   ShoeState shoe_;
   Round round_;

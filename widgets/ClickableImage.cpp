@@ -5,7 +5,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+#include <utility>
 
+#include "widgets/TwipSurface.h"
 #include "widgets/Twips.h"
 
 namespace bj {
@@ -20,13 +23,41 @@ void ClickableImage::SetPicture(const QPixmap& picture, const QString& accessibl
   update();
 }
 
+void ClickableImage::SetArt(ArtSource source, const QString& accessibleName) {
+  art_ = std::move(source);
+  picture_ = art_ ? art_(size(), devicePixelRatioF()) : QPixmap();
+  setAccessibleName(accessibleName);
+  update();
+}
+
+void ClickableImage::TakePictureOf(const ClickableImage& other) {
+  if (other.art_) {
+    SetArt(other.art_, other.accessibleName());
+  } else {
+    art_ = {};
+    SetPicture(other.picture_, other.accessibleName());
+  }
+}
+
 void ClickableImage::MoveTwips(int left, int top) {
   left_ = left;
   top_ = top;
-  move(Px(left), Px(top));
+  if (TwipSurface* surface = TwipSurface::Of(this)) {
+    surface->Place(this, left, top, widthTwips_, heightTwips_);
+  } else {
+    move(Px(left), Px(top));
+  }
 }
 
-void ClickableImage::ResizeTwips(int width, int height) { resize(Px(width), Px(height)); }
+void ClickableImage::ResizeTwips(int width, int height) {
+  widthTwips_ = width;
+  heightTwips_ = height;
+  if (TwipSurface* surface = TwipSurface::Of(this)) {
+    surface->Place(this, left_, top_, width, height);
+  } else {
+    resize(Px(width), Px(height));
+  }
+}
 
 void ClickableImage::SetClickable(bool clickable) {
   clickable_ = clickable;
@@ -35,11 +66,36 @@ void ClickableImage::SetClickable(bool clickable) {
 }
 
 void ClickableImage::paintEvent(QPaintEvent*) {
+  const qreal dpr = devicePixelRatioF();
+  // Drawn anew at the size shown rather than stretched.
+  if (art_ && picture_.size() != (QSizeF(size()) * dpr).toSize()) picture_ = art_(size(), dpr);
   if (picture_.isNull()) return;
   QPainter p(this);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   if (!isEnabled() && clickable_) p.setOpacity(0.75);
   p.drawPixmap(rect(), picture_);
+  p.setOpacity(1.0);
+  if (hasFocus()) {
+    // The keyboard's place on the felt: a bright ring that reads on green, cards and chips.
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal w = std::max<qreal>(2.0, width() / 20.0);
+    const QRectF ring = QRectF(rect()).adjusted(w / 2, w / 2, -w / 2, -w / 2);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(255, 255, 0), w));
+    p.drawEllipse(ring);
+    p.setPen(QPen(Qt::black, 1.0, Qt::DashLine));
+    p.drawEllipse(ring);
+  }
+}
+
+void ClickableImage::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  update();
+}
+
+void ClickableImage::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update();
 }
 
 void ClickableImage::mousePressEvent(QMouseEvent* event) {

@@ -2,6 +2,7 @@
 // An image control for cards, chips and pointers: a picture, a place in twips, a click.
 #include <QPixmap>
 #include <QWidget>
+#include <functional>
 
 namespace bj {
 
@@ -15,7 +16,15 @@ class ClickableImage : public QWidget {
   void SetPicture(const QPixmap& picture, const QString& accessibleName);
   const QPixmap& Picture() const { return picture_; }
 
-  // Place in twips; the widget follows in pixels, and the twips stay exact for glides.
+  // A picture drawn for the control's size and pixel ratio, and drawn again whenever either
+  // changes, so it stays crisp at any scale of the table.
+  using ArtSource = std::function<QPixmap(QSize logicalSize, qreal dpr)>;
+  void SetArt(ArtSource source, const QString& accessibleName);
+  // The same picture and name as `other`.
+  void TakePictureOf(const ClickableImage& other);
+
+  // Place and size in twips; the widget follows in pixels at the scale of the surface it lies
+  // on (see TwipSurface), and the twips stay exact for glides.
   void MoveTwips(int left, int top);
   void ResizeTwips(int width, int height);
   int LeftTwips() const { return left_; }
@@ -33,11 +42,16 @@ class ClickableImage : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   QPixmap picture_;
+  ArtSource art_;
   int left_ = 0;
   int top_ = 0;
+  int widthTwips_ = 0;
+  int heightTwips_ = 0;
   bool clickable_ = false;
   bool pressed_ = false;
 };

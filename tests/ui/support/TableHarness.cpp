@@ -88,7 +88,8 @@ bool TableHarness::Shown(const QString& name) const {
 
 QString TableHarness::Text(const QString& name) const {
   if (const auto* label = Find<QLabel>(name)) return label->text();
-  if (const auto* button = Find<QAbstractButton>(name)) return button->text();
+  // A button's caption as it reads: its access key is underlined, not written.
+  if (const auto* button = Find<QAbstractButton>(name)) return VisibleCaption(button->text());
   return QString();
 }
 
@@ -136,6 +137,13 @@ std::vector<int> TableHarness::FaceUpCards() const {
     if (face >= 0) faces.push_back(face);
   }
   return faces;
+}
+
+QString VisibleCaption(QString caption) {
+  // "&&" is a written ampersand; a lone "&" marks the access key.
+  caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+  caption.remove(QLatin1Char('&'));
+  return caption.replace(QLatin1Char('\x01'), QLatin1Char('&'));
 }
 
 QString WonText(Money amount) {

@@ -79,6 +79,8 @@ class TableHarness {
   std::unique_ptr<TableWindow> window_;
 };
 
+// A caption without the marks of its access key: "Sta&nd" reads "Stand".
+QString VisibleCaption(QString caption);
 // "Total Won $12.50" as the table shows it.
 QString WonText(Money amount);
 // The face of a card from its accessible name, or -1.
