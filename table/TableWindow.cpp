@@ -221,7 +221,7 @@ void TableWindow::BuildMenus() {
   notes->setObjectName(QStringLiteral("mnuMistakeNotes"));
   notes->setCheckable(true);
   notes->setChecked(app_.settings.preferences().mistakeNotes);
-  connect(notes, &QAction::toggled, this, [this](bool on) { SetMistakeNotes(on); });
+  connect(notes, &QAction::toggled, this, [this](bool shown) { SetMistakeNotes(shown); });
   // The settings may be read after the menu is built.
   connect(advice, &QMenu::aboutToShow, notes,
           [this, notes] { notes->setChecked(app_.settings.preferences().mistakeNotes); });
@@ -229,7 +229,7 @@ void TableWindow::BuildMenus() {
   hideCounts_ = advice->addAction(QStringLiteral("&Hide Counts"));
   hideCounts_->setObjectName(QStringLiteral("mnuHideCounts"));
   hideCounts_->setCheckable(true);
-  connect(hideCounts_, &QAction::toggled, this, [this](bool on) { SetCountsHidden(on); });
+  connect(hideCounts_, &QAction::toggled, this, [this](bool hidden) { SetCountsHidden(hidden); });
   checkCount_ = advice->addAction(QStringLiteral("&Check My Count"));
   checkCount_->setObjectName(QStringLiteral("mnuCheckCount"));
   checkCount_->setShortcut(QKeySequence(Qt::Key_C));
