@@ -5,6 +5,7 @@
 #include <array>
 #include <utility>
 
+#include "engine/Advice.h"
 #include "engine/HandValue.h"
 #include "widgets/AdvicePanel.h"
 
@@ -49,6 +50,7 @@ class AdvicePanelTest : public QObject {
   void showsTheValue();
   void unvaluedHandHidesThePanel();
   void hideHidesAllSix();
+  void surrenderAndInsuranceTakeTheirTurn();
 };
 
 void AdvicePanelTest::showsTheValue_data() {
@@ -130,6 +132,48 @@ void AdvicePanelTest::hideHidesAllSix() {
   l.Panel().Show(Valued(0.1f, 0.2f, 0.3f, 0.4f, true, true, Choice::Split));
   l.Panel().Hide();
   for (QLabel* label : l.all) QVERIFY(label->isHidden());
+}
+
+// Surrender shows while it is live and may take the green; the insurance question shows its
+// two values alone, declining green on a tie; Hide hides them too.
+void AdvicePanelTest::surrenderAndInsuranceTakeTheirTurn() {
+  Labels l;
+  QWidget parent;
+  std::array<QLabel*, 3> extra{};  // surrender, insure, no insure
+  for (QLabel*& e : extra) e = new QLabel(&parent);
+  AdvicePanel panel = l.Panel();
+  panel.SetChoiceLabels(extra[0], extra[1], extra[2]);
+
+  HandValue v = Valued(-0.534f, -0.541f, -1.07f, -2.0f, true, false, Choice::Surrender);
+  v.maySurrender = true;
+  v.Surrender = -0.5f;
+  panel.Show(v);
+  QVERIFY(!extra[0]->isHidden());
+  QCOMPARE(extra[0]->text(), QString::fromStdString(SurrenderCaption(-0.5f)));
+  QVERIFY(IsAdviceHighlighted(extra[0]));
+  QVERIFY(!IsAdviceHighlighted(l.draw()));
+  QVERIFY(extra[1]->isHidden() && extra[2]->isHidden());
+
+  for (const float insurance : {-0.041f, 0.0f, 0.027f}) {
+    panel.ShowInsurance(insurance);
+    QCOMPARE(extra[1]->text(), QString::fromStdString(InsuranceCaption(insurance)));
+    QCOMPARE(extra[2]->text(), QStringLiteral("NO INSURANCE .000"));
+    QCOMPARE(IsAdviceHighlighted(extra[1]), insurance > 0);
+    QCOMPARE(IsAdviceHighlighted(extra[2]), !(insurance > 0));
+    for (QLabel* shown : {l.all[0], l.all[1], extra[1], extra[2]}) QVERIFY(!shown->isHidden());
+    for (QLabel* hidden : {l.split(), l.stand(), l.draw(), l.dbl(), extra[0]}) {
+      QVERIFY(hidden->isHidden());
+    }
+  }
+
+  v.maySurrender = false;
+  v.best = Choice::Draw;
+  panel.Show(v);
+  for (QLabel* e : extra) QVERIFY(e->isHidden());
+  QVERIFY(IsAdviceHighlighted(l.draw()));
+  panel.ShowInsurance(0.1f);
+  panel.Hide();
+  for (QLabel* e : extra) QVERIFY(e->isHidden());
 }
 
 QTEST_MAIN(AdvicePanelTest)

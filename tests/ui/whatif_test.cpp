@@ -17,6 +17,7 @@
 #include "engine/BasicTables.h"
 #include "engine/Engine.h"
 #include "engine/Format.h"
+#include "rules/Rules.h"
 #include "support/ViewsHarness.h"
 #include "whatif/WhatIfWindow.h"
 #include "widgets/AdvicePanel.h"
@@ -79,6 +80,7 @@ class WhatIfTest : public QObject {
   void cleanup();
 
   void loadChoosesDealerEightAgainstTwoAndNine();
+  void surrenderShownWhenTheRulesOfferIt();
   void defaultExample();
   void pairOfAcesShowsSplit();
   void doubleFollowsTheRule_data();
@@ -101,6 +103,31 @@ class WhatIfTest : public QObject {
 };
 
 void WhatIfTest::cleanup() { CloseAll(); }
+
+// One deck, 10,6 against a ten: surrender (-.500) beats drawing (-.505) where it is offered.
+void WhatIfTest::surrenderShownWhenTheRulesOfferIt() {
+  ViewsHarness h;
+  for (const bool offered : {false, true}) {
+    SetRuleVariables(h.app->settings.rules(), kGroupSurrender, offered ? 1 : 0);
+    QPointer<WhatIfWindow> w = Open(*h.app);
+    Choose(w, "optDealer", 10);
+    Choose(w, "optCard1", 10);
+    Choose(w, "optCard2", 6);
+    Probabilities(w);
+    QCOMPARE(Label(w, "lblSurrender")->isVisible(), offered);
+    QCOMPARE(IsAdviceHighlighted(Label(w, "lblDraw")), !offered);
+    if (offered) {
+      QCOMPARE(Label(w, "lblSurrender")->text(), "SURRENDER -.500");
+      QVERIFY(IsAdviceHighlighted(Label(w, "lblSurrender")));
+      QCOMPARE(Label(w, "lblDraw")->text(), "DRAW    -.505");
+      const QRect surrender = Label(w, "lblSurrender")->geometry();
+      for (const char* name : {"lblStrat", "cmdProb", "cmdExit", "lblDealer_Shows"}) {
+        QVERIFY2(!surrender.intersects(w->findChild<QWidget*>(name)->geometry()), name);
+      }
+    }
+    w->close();
+  }
+}
 
 void WhatIfTest::loadChoosesDealerEightAgainstTwoAndNine() {
   ViewsHarness h;
