@@ -155,10 +155,16 @@ QString GridCell::text(QAccessible::Text t) const {
           play, cell.green ? QStringLiteral("green") : QStringLiteral("white"));
     case QAccessible::Value:
       return QString::fromStdString(FormatNumber(cell.value, "##.000"));
-    case QAccessible::Description:
-      return QStringLiteral("%1 %2, dealer shows %3")
-          .arg(chart.corner[1].trimmed(), chart.rowLabels.at(row_).trimmed(),
-               ColumnHeadings()[column_]);
+    case QAccessible::Description: {
+      // Everything a listener needs in one sentence, the value too: not every reader asks
+      // for a cell's value.
+      const QString label = chart.rowLabels.at(row_).trimmed();
+      const QString row = label == QLatin1String("etc.")
+                              ? QStringLiteral("Lower totals")
+                              : QStringLiteral("%1 %2").arg(chart.corner[1].trimmed(), label);
+      return QStringLiteral("%1, dealer shows %2, value %3")
+          .arg(row, ColumnHeadings()[column_], text(QAccessible::Value));
+    }
     default:
       return {};
   }

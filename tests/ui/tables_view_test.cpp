@@ -977,6 +977,10 @@ void TablesViewTest::gridsReadAsTables_data() {
                                   << "Drawing or Standing with a Hard Hand" << 12 << 10 << 4 << "11"
                                   << "Draw, green"
                                   << "Total 11, dealer shows 6";
+  QTest::newRow("soft etc. v 4") << "picSoft"
+                                 << "Drawing or Standing with a Soft Hand" << 6 << 5 << 2 << "etc."
+                                 << "Draw, green"
+                                 << "Lower totals, dealer shows 4";
   QTest::newRow("8,8 v A") << "picSplit"
                            << "Pair Splitting" << 10 << 3 << 9 << "8,8"
                            << "Split, green"
@@ -1022,7 +1026,6 @@ void TablesViewTest::gridsReadAsTables() {
   QVERIFY(cell);
   QCOMPARE(cell->role(), QAccessible::Cell);
   QCOMPARE(cell->text(QAccessible::Name), name);
-  QCOMPARE(cell->text(QAccessible::Description), description);
   QCOMPARE(cell->parent(), table);
   QCOMPARE(table->child(row * 10 + column), cell);
   QCOMPARE(table->indexOfChild(cell), row * 10 + column);
@@ -1038,7 +1041,9 @@ void TablesViewTest::gridsReadAsTables() {
   if (grid == QLatin1String("picHard") && row == 5) {
     QCOMPARE(stored, h.app->probTables.Tables.HardStrategy[10][16]);
   }
-  QCOMPARE(cell->text(QAccessible::Value), QString::fromStdString(FormatNumber(stored, "##.000")));
+  const QString value = QString::fromStdString(FormatNumber(stored, "##.000"));
+  QCOMPARE(cell->text(QAccessible::Value), value);
+  QCOMPARE(cell->text(QAccessible::Description), description + QStringLiteral(", value ") + value);
   // The cell lies on its place in the grid.
   PictureBox* box = Box(window, grid);
   const QPoint centre = box->mapToGlobal(
