@@ -22,7 +22,7 @@ const QString kCalcQuestion =
 
 QString NoTablesQuestion() {
   return QStringLiteral(
-      "No strategy tables have been computed yet.\n\n"
+      "No strategy tables are stored yet.\n\n"
       "Compute them now for the casino options in force?");
 }
 
