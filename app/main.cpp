@@ -53,7 +53,18 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Blackjack"));
   QApplication::setDesktopFileName(QStringLiteral("blackjack"));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/blackjack.svg")));
+  // Title bars and task bars take the small pictures drawn for their size.
+  QIcon icon;
+  const struct {
+    const char* file;
+    int size;
+  } kIconSizes[] = {{":/blackjack-16.svg", 16}, {":/blackjack-24.svg", 24},
+                    {":/blackjack.svg", 32},    {":/blackjack.svg", 48},
+                    {":/blackjack.svg", 64},    {":/blackjack.svg", 128}};
+  for (const auto& at : kIconSizes) {
+    icon.addPixmap(QIcon(QString::fromLatin1(at.file)).pixmap(at.size, at.size));
+  }
+  QApplication::setWindowIcon(icon);
   bj::InstallClickableImageAccessibility();
 
   bj::AppContext app;

@@ -15,17 +15,28 @@ namespace {
 
 const QString kCalcTitle = QStringLiteral("Calculate the Basic Probability Tables");
 
+const QString kCalcQuestion =
+    QStringLiteral("This takes about 45 seconds with a 60 MHz Pentium.  Do you want to continue?");
+
 }  // namespace
+
+QString NoTablesQuestion() {
+  return QStringLiteral(
+      "No strategy tables are stored yet.\n\n"
+      "Compute them now for the casino options in force?");
+}
 
 void RunCalcBasicProb(QWidget* parent, AppContext& app, Engine& engine,
                       StrategyTablesWindow& window) {
+  RunCalcBasicProb(parent, app, engine, window, kCalcQuestion);
+}
+
+void RunCalcBasicProb(QWidget* parent, AppContext& app, Engine& engine,
+                      StrategyTablesWindow& window, const QString& question) {
   const Rules& rules = app.settings.rules();
   engine.SetComposition(FullShoeLess(rules.NumDecks, {}));
-  const MsgAnswer answer = MessageBoxes::Ask(
-      parent,
-      QStringLiteral("This takes about 45 seconds with a 60 MHz Pentium.  Do you want to "
-                     "continue?"),
-      kCalcTitle, MsgButtons::OkCancel, MsgIcon::Question);
+  const MsgAnswer answer =
+      MessageBoxes::Ask(parent, question, kCalcTitle, MsgButtons::OkCancel, MsgIcon::Question);
   if (answer != MsgAnswer::Ok) return;
 
   FileWriteResult written;

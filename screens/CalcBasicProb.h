@@ -1,6 +1,7 @@
 #pragma once
 // "Calc Basic Prob" on the casino options screen: the question, the computation on an engine
 // of its own, "BJprob.dat", and the new tables on the strategy tables screen.
+class QString;
 class QWidget;
 
 namespace bj {
@@ -16,5 +17,11 @@ class StrategyTablesWindow;
 // `window` showed last. Cancel writes nothing and leaves app.probTables as it was.
 void RunCalcBasicProb(QWidget* parent, AppContext& app, Engine& engine,
                       StrategyTablesWindow& window);
+// The same, asking `question` first in place of the usual one.
+void RunCalcBasicProb(QWidget* parent, AppContext& app, Engine& engine,
+                      StrategyTablesWindow& window, const QString& question);
+
+// Asked by the table's "&Strategy Tables" menu while no tables are stored.
+QString NoTablesQuestion();
 
 }  // namespace bj

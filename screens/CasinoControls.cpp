@@ -107,6 +107,8 @@ void InstallOptionAccessibility() {
 QGroupBox* Frame(const QString& objectName, const QString& caption) {
   auto* frame = new QGroupBox(caption);
   frame->setObjectName(objectName);
+  // Unnamed, a frame inside another takes the outer one's title for its name.
+  frame->setAccessibleName(caption);
   return frame;
 }
 
@@ -183,10 +185,11 @@ CasinoControls BuildCasinoControls(QWidget* body) {
   QVBoxLayout* middle = Column(
       {OptionFrame(controls, kGroupDecks, QStringLiteral("fraNdecks")), splitting, surrender});
 
-  controls.cmdPlay = Command(QStringLiteral("cmdPlay"), QStringLiteral("Play Blackjack"), 48);
-  controls.Command1 = Command(QStringLiteral("Command1"), QStringLiteral("What if?"), 28);
-  controls.cmdProb = Command(QStringLiteral("cmdProb"), QStringLiteral("Calc Basic Prob"), 28);
-  controls.cmdCancel = Command(QStringLiteral("cmdCancel"), QStringLiteral("Exit"), 28);
+  // Access keys: P, W, C and E, apart from the menu bar's x and h.
+  controls.cmdPlay = Command(QStringLiteral("cmdPlay"), QStringLiteral("&Play Blackjack"), 48);
+  controls.Command1 = Command(QStringLiteral("Command1"), QStringLiteral("&What if?"), 28);
+  controls.cmdProb = Command(QStringLiteral("cmdProb"), QStringLiteral("&Calc Basic Prob"), 28);
+  controls.cmdCancel = Command(QStringLiteral("cmdCancel"), QStringLiteral("&Exit"), 28);
   auto* right = new QVBoxLayout;
   right->setSpacing(10);
   right->addSpacing(8);

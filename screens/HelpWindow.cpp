@@ -1,9 +1,12 @@
 #include "screens/HelpWindow.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -11,6 +14,7 @@
 #include "widgets/Colours.h"
 #include "widgets/Fonts.h"
 #include "widgets/HelpText.h"
+#include "widgets/HelpTopics.h"
 #include "widgets/ScreenPlace.h"
 #include "widgets/Twips.h"
 
@@ -71,6 +75,29 @@ void HelpWindow::ShowTopic(int offset) {
   activateWindow();
   SetCaret(0);
   SetCaret(offset);
+  BringHeadingToTop(offset);
+}
+
+void HelpWindow::BringHeadingToTop(int offset) {
+  const int heading = TopicHeadingPosition(offset, txtHelp_->toPlainText());
+  if (heading < 0) return;
+  // Lines never wrap here, so the scroll bar counts lines and its value is the top line.
+  QScrollBar* scroll = txtHelp_->verticalScrollBar();
+  const int before = scroll->value();
+  scroll->setValue(txtHelp_->document()->findBlock(heading).blockNumber());
+  // A topic whose caret would leave the view keeps the view that shows the caret.
+  const QRect caret = txtHelp_->cursorRect();
+  if (caret.top() < 0 || caret.bottom() > txtHelp_->viewport()->height()) {
+    scroll->setValue(before);
+  }
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    hide();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
 }
 
 void HelpWindow::SetCaret(int position) {

@@ -7,6 +7,7 @@
 
 #include "context/AppContext.h"
 #include "engine/Engine.h"
+#include "files/ProbTables.h"
 #include "screens/CalcBasicProb.h"
 #include "screens/CasinoWindow.h"
 #include "screens/HelpWindow.h"
@@ -92,10 +93,16 @@ void Navigator::OpenWhatIf() {
 void Navigator::ShowStoredTables() {
   if (ending_) return;
   StrategyTablesWindow& window = EnsureStrategyTables();
+  if (!ProbTablesUsable(app_.probTables)) {
+    // Empty grids would say nothing: offer the computation "Calc Basic Prob" runs.
+    RunCalcBasicProb(table_.get(), app_, *tablesEngine_, window, NoTablesQuestion());
+    return;
+  }
   {
     BusyCursor busy;
-    // The record carries its own rules: the summary shows them, the rules in force stay.
-    window.DrawStrategyTables(app_.probTables);
+    // The record carries its own rules: the summary shows them, the rules in force stay,
+    // and a line above the charts tells when the two differ.
+    window.DrawStrategyTables(app_.probTables, app_.settings.rules());
   }
   ShowInFront(&window);
 }

@@ -4,12 +4,14 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPalette>
+#include <QVBoxLayout>
 #include <array>
 #include <utility>
 
 #include "context/AppContext.h"
 #include "engine/Format.h"
 #include "rules/RulesSummary.h"
+#include "tables_view/StrategyGridBox.h"
 #include "tables_view/StrategyGrids.h"
 #include "tables_view/StrategyPrint.h"
 #include "widgets/Colours.h"
@@ -102,6 +104,13 @@ constexpr std::array<ChartDescription, 5> kCharts{{
 
 bool IsPairs(const ChartDescription& chart) { return chart.totals == nullptr; }
 
+// The letter a cell carries, green first: draw or stand, double or not, split or not.
+std::array<QChar, 2> CellLetters(const ChartDescription& chart) {
+  if (IsPairs(chart)) return {QLatin1Char('P'), QLatin1Char('-')};
+  if (chart.rows.etc != 0) return {QLatin1Char('H'), QLatin1Char('S')};
+  return {QLatin1Char('D'), QLatin1Char('-')};
+}
+
 // The grid row (spanning row - 1 .. row) of a total or a pair rank.
 int GridRow(const ChartDescription& chart, int row) { return IsPairs(chart) ? PairRow(row) : row; }
 
@@ -122,6 +131,40 @@ std::pair<int, QString> RowLabel(const ChartDescription& chart, int row) {
 }
 
 QFont BoxFont() { return SansFont(8.25, true); }
+
+// The rules as the summary words them, one entry per rule: decks, soft 17, peek, doubling
+// ("" when no doubling line is printed), doubling after a split, split aces.
+std::array<QString, 6> RuleWords(const Rules& rules) {
+  const std::vector<std::string> dealer = DealerSummaryLines(rules);
+  const std::vector<std::string> doubling = DoubleSummaryLines(rules);
+  const bool hasDoubling = doubling.size() == 4;
+  auto word = [](const std::string& line) { return QString::fromStdString(line).trimmed(); };
+  return {word(dealer[0]),
+          word(dealer[2]),
+          word(dealer[3]),
+          hasDoubling ? word(doubling[1]) : QString(),
+          word(doubling[doubling.size() - 2]),
+          word(doubling[doubling.size() - 1])};
+}
+
+// "" when the record's tables belong to the rules in play; else one line naming each rule
+// that differs, the tables' first.
+QString MismatchLine(const ProbTables& record, const Rules& inPlay) {
+  Rules stored = inPlay;
+  record.LoadRulesInto(stored);
+  const std::array<QString, 6> tables = RuleWords(stored);
+  const std::array<QString, 6> play = RuleWords(inPlay);
+  QStringList ours;
+  QStringList theirs;
+  for (std::size_t i = 0; i < tables.size(); ++i) {
+    if (tables[i] == play[i]) continue;
+    ours << (tables[i].isEmpty() ? QStringLiteral("no doubling") : tables[i]);
+    theirs << (play[i].isEmpty() ? QStringLiteral("no doubling") : play[i]);
+  }
+  if (ours.isEmpty()) return {};
+  return QStringLiteral("Tables for other rules: %1; in play: %2")
+      .arg(ours.join(QStringLiteral(", ")), theirs.join(QStringLiteral(", ")));
+}
 
 PictureBox* MakeBox(QWidget* body, const char* name, int left, int top, int width, int height) {
   auto* box = new PictureBox(body);
@@ -169,8 +212,25 @@ StrategyTablesWindow::StrategyTablesWindow(QWidget* parent) : QMainWindow(parent
   picRules_->SetBordered(false);
   picRule2_ = MakeBox(body, "picRule2", kRightGridX - kCornerWidth, kRulesTop, 4500, kRulesHeight);
   picRule2_->SetBordered(false);
-  setCentralWidget(body);
 
+  // Above the charts, shown only when they belong to other rules than those in play.
+  auto* page = new QWidget(this);
+  page->setObjectName(QStringLiteral("frmProbPage"));
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  lblMismatch_ = new QLabel(page);
+  lblMismatch_->setObjectName(QStringLiteral("lblMismatch"));
+  lblMismatch_->setFont(BoxFont());
+  lblMismatch_->setContentsMargins(Px(90), Px(45), Px(90), Px(45));
+  FillBackground(lblMismatch_, QColor(255, 255, 192), Qt::black);
+  lblMismatch_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  lblMismatch_->hide();
+  layout->addWidget(lblMismatch_);
+  layout->addWidget(body, 1);
+  setCentralWidget(page);
+
+  InstallStrategyGridAccessibility();
   // The form's size includes its menu bar; the frame comes on top.
   setFixedSize(PxSize(kFormWidth, kFormHeight));
   move(TopLeftFor(ScreenHeightTwips()));
@@ -197,15 +257,38 @@ void StrategyTablesWindow::BuildGroup(int chart, QWidget* body) {
   g.corner = MakeBox(body, c.names.corner, boxX, titleY, at.cornerWidth, kTitleHeight);
   g.title = MakeBox(body, c.names.title, at.gridX, titleY, kGridWidth, kTitleHeight);
   g.labels = MakeBox(body, c.names.labels, boxX, gridY, at.cornerWidth, at.gridHeight);
-  g.grid = MakeBox(body, c.names.grid, at.gridX, gridY, kGridWidth, at.gridHeight);
+  g.grid = new StrategyGridBox(body);
+  g.grid->setObjectName(QString::fromLatin1(c.names.grid));
+  g.grid->setFont(BoxFont());
+  g.grid->setGeometry(PxRect(at.gridX, gridY, kGridWidth, at.gridHeight));
 
   const int legendY = gridY + at.gridHeight + kGap;
   MakeLegendKey(body, at.gridX, legendY, true, c.legend[0]);
   MakeLegendKey(body, at.gridX + 2055, legendY, false, c.legend[1]);
 }
 
+void StrategyTablesWindow::DrawStrategyTables(ProbTables record, const Rules& inPlay) {
+  DrawStrategyTables(record);
+  ShowMismatch(MismatchLine(record, inPlay));
+}
+
+void StrategyTablesWindow::ShowMismatch(const QString& line) {
+  mismatch_ = line;
+  // One line: cut short where many rules differ; the whole of it is in the tooltip.
+  const QMargins margins = lblMismatch_->contentsMargins();
+  const int room = Px(kFormWidth) - margins.left() - margins.right();
+  lblMismatch_->setText(lblMismatch_->fontMetrics().elidedText(line, Qt::ElideRight, room));
+  lblMismatch_->setToolTip(line);
+  lblMismatch_->setAccessibleName(line);
+  lblMismatch_->setVisible(!line.isEmpty());
+  // The window grows by the line, so the charts keep their size and place.
+  const int extra = line.isEmpty() ? 0 : lblMismatch_->sizeHint().height();
+  setFixedSize(PxSize(kFormWidth, kFormHeight) + QSize(0, extra));
+}
+
 void StrategyTablesWindow::DrawStrategyTables(ProbTables record) {
   shown_ = record;
+  ShowMismatch(QString());
   show();
   raise();
   activateWindow();
@@ -241,6 +324,58 @@ void StrategyTablesWindow::PaintChart(int index) {
     }
   }
   DrawGridLines(*g.grid, chart.shape);
+  g.grid->SetChart(SheetChartOf(index));
+}
+
+SheetChart StrategyTablesWindow::SheetChartOf(int index) const {
+  const ChartDescription& chart = kCharts[index];
+  SheetChart out;
+  out.heading = QString::fromLatin1(chart.heading);
+  out.gridName = QString::fromLatin1(chart.names.grid);
+  out.corner = {QString::fromLatin1(chart.cornerLines[0]),
+                QString::fromLatin1(chart.cornerLines[1])};
+  out.legend = {QString::fromLatin1(chart.legend[0]), QString::fromLatin1(chart.legend[1])};
+  out.letters = CellLetters(chart);
+  out.headingTop = chart.place.headingY;
+  out.cornerWidth = chart.place.cornerWidth;
+  out.grid = QRect(chart.place.gridX, chart.place.headingY + kHeadingHeight + kTitleHeight,
+                   kGridWidth, chart.place.gridHeight);
+  // Rows from the top, as the grid shows them.
+  for (int top = static_cast<int>(chart.shape.top); top > chart.shape.bottom; --top) {
+    for (int row = chart.rows.first; row <= chart.rows.last; ++row) {
+      if (GridRow(chart, row) != top) continue;
+      out.rowLabels << RowLabel(chart, row).second;
+      std::array<SheetCell, 10> cells;
+      for (int column = 0; column < 10; ++column) {
+        const int up = column == 9 ? 1 : column + 2;
+        SheetCell& cell = cells[column];
+        cell.value = Cell(shown_.Tables, chart, up, row);
+        cell.green = cell.value > 0 || row < chart.rows.alwaysGreenBelow;
+        cell.letter = out.letters[cell.green ? 0 : 1];
+      }
+      out.rows.push_back(cells);
+    }
+  }
+  return out;
+}
+
+StrategySheet StrategyTablesWindow::Sheet() const {
+  StrategySheet sheet;
+  for (int chart = 0; chart < kChartCount; ++chart) sheet.charts.push_back(SheetChartOf(chart));
+  Rules rules;
+  shown_.LoadRulesInto(rules);
+  for (const std::string& line : DealerSummaryLines(rules)) {
+    sheet.rulesLeft << QString::fromStdString(line);
+  }
+  for (const std::string& line : DoubleSummaryLines(rules)) {
+    sheet.rulesRight << QString::fromStdString(line);
+  }
+  sheet.mismatch = mismatch_;
+  sheet.width = kFormWidth;
+  sheet.height = kRulesTop + kRulesHeight;
+  sheet.rulesLeftAt = QPoint(kLeftGridX - kPairCornerWidth, kRulesTop);
+  sheet.rulesRightAt = QPoint(kRightGridX - kCornerWidth, kRulesTop);
+  return sheet;
 }
 
 void StrategyTablesWindow::PaintRules() {
@@ -257,6 +392,6 @@ void StrategyTablesWindow::PaintRules() {
   }
 }
 
-void StrategyTablesWindow::AskAndPrint() { AskAndPrintStrategy(*this); }
+void StrategyTablesWindow::AskAndPrint() { AskAndPrintStrategy(*this, Sheet()); }
 
 }  // namespace bj

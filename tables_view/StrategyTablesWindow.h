@@ -7,12 +7,15 @@
 #include <array>
 
 #include "files/ProbTables.h"
+#include "rules/Rules.h"
+#include "tables_view/StrategySheet.h"
 
 class QLabel;
 
 namespace bj {
 
 class PictureBox;
+class StrategyGridBox;
 
 class StrategyTablesWindow : public QMainWindow {
   Q_OBJECT
@@ -25,8 +28,13 @@ class StrategyTablesWindow : public QMainWindow {
   // Shows the window and paints every chart from `record`, and the rules summary from the
   // rules stored in it; nothing of an earlier call stays.
   void DrawStrategyTables(ProbTables record);
+  // The same, and when the record's rules are not `inPlay`, one line above the charts says
+  // so.
+  void DrawStrategyTables(ProbTables record, const Rules& inPlay);
   // The record last drawn; all zeros before the first.
   const ProbTables& Shown() const { return shown_; }
+  // What the window shows, as data: what is printed and read out.
+  StrategySheet Sheet() const;
 
   // The designed place, or the top left corner of a screen shorter than 9000 twips.
   static QPoint TopLeftFor(int screenHeightTwips);
@@ -41,16 +49,21 @@ class StrategyTablesWindow : public QMainWindow {
     PictureBox* corner = nullptr;
     PictureBox* title = nullptr;
     PictureBox* labels = nullptr;
-    PictureBox* grid = nullptr;
+    StrategyGridBox* grid = nullptr;
   };
   static constexpr int kChartCount = 5;
 
   void BuildGroup(int chart, QWidget* body);
   void PaintChart(int chart);
+  SheetChart SheetChartOf(int chart) const;
   void PaintRules();
   void AskAndPrint();
 
+  void ShowMismatch(const QString& line);
+
   ProbTables shown_;
+  QString mismatch_;
+  QLabel* lblMismatch_ = nullptr;
   std::array<Group, kChartCount> groups_{};
   PictureBox* picRules_ = nullptr;
   PictureBox* picRule2_ = nullptr;

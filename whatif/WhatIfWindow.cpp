@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPalette>
@@ -73,6 +74,7 @@ WhatIfWindow::WhatIfWindow(AppContext& app, QWidget* parent)
   }
   connect(c_.cmdProb, &QPushButton::clicked, this, &WhatIfWindow::Probabilities);
   connect(c_.cmdExit, &QPushButton::clicked, this, &QWidget::close);
+  c_.cmdProb->setDefault(true);
 
   // Load.
   move(TopLeftFor(ScreenHeightTwips()));
@@ -92,6 +94,20 @@ void WhatIfWindow::closeEvent(QCloseEvent* event) {
   // At the end of the program there is no casino options screen to go back to.
   if (!QCoreApplication::closingDown()) emit casinoRequested();
   event->accept();
+}
+
+void WhatIfWindow::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      c_.cmdProb->click();
+      return;
+    case Qt::Key_Escape:
+      close();
+      return;
+    default:
+      QMainWindow::keyPressEvent(event);
+  }
 }
 
 void WhatIfWindow::ChooseDealer(int rank) {

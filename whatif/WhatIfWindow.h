@@ -39,6 +39,8 @@ class WhatIfWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Enter runs "Probabilities", the default button; Escape leaves as Exit does.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void ChooseDealer(int rank);

@@ -17,6 +17,9 @@ struct HelpTopic {
   // time it is chosen (`offset` if the text lacks it): topics added at the end of the text
   // keep their place whatever is added before them.
   const char* heading = nullptr;
+  // The heading line of the topic's text, brought to the top of the view when it is shown;
+  // `heading` serves when this is not set.
+  const char* title = nullptr;
 };
 
 // Where `topic` starts in `text`.
@@ -25,6 +28,11 @@ int TopicOffset(const HelpTopic& topic, const QString& text);
 // topic found by its heading is shown from the first line of its text (the heading and the
 // blank line after it stand just above); a topic by offset at its offset.
 int TopicShownAt(const HelpTopic& topic, const QString& text);
+
+// Where the heading line of the topic shown at `offset` starts in `text`: the last line
+// equal to the title of a topic of any menu at that offset, at or before the offset. -1 when
+// no topic is at that offset or its heading is not in the text.
+int TopicHeadingPosition(int offset, const QString& text);
 
 enum class HelpMenuOf { Casino, Table, WhatIf };
 
@@ -39,7 +47,8 @@ struct HelpMenuCallbacks {
 };
 
 // Adds the "&Help" menu (objectName "mnuHelp") with one item per topic of the screen
-// to the menu bar. The items are named "mnuHelpTopic_0", "mnuHelpTopic_1", ...
+// to the menu bar. The items are named "mnuHelpTopic_0", "mnuHelpTopic_1", ...; after them,
+// set apart, "&About Blackjack" ("mnuAbout").
 QMenu* AddHelpMenu(QMenuBar* bar, HelpMenuOf screen, HelpMenuCallbacks callbacks);
 
 }  // namespace bj

@@ -22,6 +22,7 @@
 #include "screens/HelpWindow.h"
 #include "widgets/HelpText.h"
 #include "widgets/HelpTopics.h"
+#include "widgets/MessageBox.h"
 #include "widgets/Twips.h"
 
 namespace bj {
@@ -72,6 +73,15 @@ void MaybeSaveShot(QWidget* window, const QString& name) {
   window->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
+// The topic items of a "&Help" menu, in menu order.
+QList<QAction*> TopicItems(QMenu* menu) {
+  QList<QAction*> items;
+  for (QAction* action : menu->actions()) {
+    if (action->objectName().startsWith(QLatin1String("mnuHelpTopic_"))) items << action;
+  }
+  return items;
+}
+
 const char* MenuName(HelpMenuOf screen) {
   switch (screen) {
     case HelpMenuOf::Casino:
@@ -106,6 +116,7 @@ class HelpTest : public QObject {
   void menusListTheirTopics_data();
   void menusListTheirTopics();
   void menuCallsBackOnOpenAndOnTopic();
+  void aboutNamesTheProgramItsLicenceAndItsFolder();
   void topicByHeadingFindsItsLine();
 
   void windowIsBuiltAsDesigned();
@@ -121,6 +132,7 @@ class HelpTest : public QObject {
   void offsetPastTheEndPutsTheCaretAtTheEnd();
   void topicAfterExitShowsTheWindowAgain();
   void closingFromTheFrameOnlyHides();
+  void escapeHidesAsExitDoes();
 
   void viewerCreatesTheWindowHiddenAndRereadsOnEveryOpening();
   void viewerShowsATopicBeforeAnyMenuWasOpened();
@@ -284,7 +296,7 @@ void HelpTest::menusListTheirTopics() {
   QCOMPARE(menu->objectName(), QStringLiteral("mnuHelp"));
   QCOMPARE(menu->title(), QStringLiteral("&Help"));
   QCOMPARE(bar.findChild<QMenu*>(QStringLiteral("mnuHelp")), menu);
-  const QList<QAction*> items = menu->actions();
+  const QList<QAction*> items = TopicItems(menu);
   QCOMPARE(items.size(), captions.size());
   for (int i = 0; i < items.size(); ++i) {
     QCOMPARE(items[i]->text(), captions[i]);
@@ -292,6 +304,34 @@ void HelpTest::menusListTheirTopics() {
     QCOMPARE(chosen.back(), offsets[i]);
   }
   QCOMPARE(int(chosen.size()), offsets.size());
+  // Last, set apart by a separator: the About box.
+  const QList<QAction*> all = menu->actions();
+  QCOMPARE(all.size(), items.size() + 2);
+  QVERIFY(all.at(items.size())->isSeparator());
+  QCOMPARE(all.last()->objectName(), QStringLiteral("mnuAbout"));
+  QCOMPARE(all.last()->text(), QStringLiteral("&About Blackjack"));
+}
+
+void HelpTest::aboutNamesTheProgramItsLicenceAndItsFolder() {
+  QMenuBar bar;
+  std::vector<int> chosen;
+  QMenu* menu = AddHelpMenu(&bar, HelpMenuOf::WhatIf, {{}, [&](int at) { chosen.push_back(at); }});
+  MessageBoxes::ClearAsked();
+  MessageBoxes::AnswerNext(MsgAnswer::Ok);
+  menu->findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
+  QVERIFY(chosen.empty());
+  QCOMPARE(MessageBoxes::Asked().size(), std::size_t{1});
+  const MsgRecord& box = MessageBoxes::Asked().front();
+  QCOMPARE(box.title, QStringLiteral("About Blackjack"));
+  QVERIFY(box.buttons == MsgButtons::Ok);
+  QVERIFY(box.icon == MsgIcon::Information);
+  QVERIFY2(box.text.startsWith(QStringLiteral("Blackjack 1.")), qPrintable(box.text));
+  for (const QString& part :
+       {QStringLiteral("Licence: GNU General Public License"), QDir::currentPath(),
+        QStringLiteral("Bjinit.dat"), QStringLiteral("BJprob.dat"), QStringLiteral("BJhelp.txt")}) {
+    QVERIFY2(box.text.contains(part), qPrintable(part));
+  }
+  MessageBoxes::ClearAsked();
 }
 
 void HelpTest::menuCallsBackOnOpenAndOnTopic() {
@@ -413,8 +453,8 @@ void HelpTest::topicShowsItsHeadingAndText_data() {
   }
 }
 
-// The offset's line becomes the last one in view, so the topic's heading and the start of
-// its text must lie in the screenful that ends there.
+// The topic's heading is the first line in view, with the start of its text and the caret
+// at the topic's offset below it.
 void HelpTest::topicShowsItsHeadingAndText() {
   QFETCH(int, screen);
   QFETCH(int, item);
@@ -444,6 +484,7 @@ void HelpTest::topicShowsItsHeadingAndText() {
       qPrintable(
           QStringLiteral("shown %1..%2, heading at %3").arg(firstShown).arg(lastShown).arg(start)));
   QVERIFY(FullyVisible(text, start));
+  QCOMPARE(firstShown, start);
   QVERIFY(FullyVisible(text, body));
   QVERIFY(FullyVisible(text, offset));
   MaybeSaveShot(&window, QStringLiteral("%1_%2").arg(MenuName(HelpMenuOf(screen))).arg(item));
@@ -535,6 +576,17 @@ void HelpTest::closingFromTheFrameOnlyHides() {
   window->ShowTopic(7700);
   QVERIFY(window->isVisible());
   delete window;
+}
+
+void HelpTest::escapeHidesAsExitDoes() {
+  HelpWindow window;
+  window.LoadHelpText();
+  window.ShowTopic(11060);
+  QTest::keyClick(window.txtHelp(), Qt::Key_Escape);
+  QVERIFY(!window.isVisible());
+  window.ShowTopic(13000);
+  QVERIFY(window.isVisible());
+  QCOMPARE(window.txtHelp()->textCursor().position(), 13000);
 }
 
 void HelpTest::viewerCreatesTheWindowHiddenAndRereadsOnEveryOpening() {

@@ -1,5 +1,6 @@
 // The casino options screen on its own: its controls, the options it applies and stores,
 // and the commands that lead elsewhere.
+#include <QAccessible>
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -244,9 +245,16 @@ void CasinoTest::hasEveryControlInItsFrame() {
       auto* frame = qobject_cast<QGroupBox*>(option->parentWidget());
       QVERIFY(frame != nullptr);
       QCOMPARE(frame->title(), QString::fromLatin1(e.frame));
+      // A screen reader calls every frame by its own title, the inner ones too.
+      QCOMPARE(QAccessible::queryAccessibleInterface(frame)->text(QAccessible::Name),
+               QString::fromLatin1(e.frame));
       auto* outer = qobject_cast<QGroupBox*>(frame->parentWidget());
       QCOMPARE(outer != nullptr, e.outer != nullptr);
-      if (outer != nullptr) QCOMPARE(outer->title(), QString::fromLatin1(e.outer));
+      if (outer != nullptr) {
+        QCOMPARE(outer->title(), QString::fromLatin1(e.outer));
+        QCOMPARE(QAccessible::queryAccessibleInterface(outer)->text(QAccessible::Name),
+                 QString::fromLatin1(e.outer));
+      }
       // One under the other, index 0 on top.
       if (previous != nullptr) QVERIFY(option->y() > previous->y());
       previous = option;
@@ -261,14 +269,21 @@ void CasinoTest::hasEveryControlInItsFrame() {
   const struct {
     const char* name;
     const char* caption;
-  } buttons[] = {{"cmdPlay", "Play Blackjack"},
-                 {"Command1", "What if?"},
-                 {"cmdProb", "Calc Basic Prob"},
-                 {"cmdCancel", "Exit"}};
+    char key;
+  } buttons[] = {{"cmdPlay", "Play Blackjack", 'P'},
+                 {"Command1", "What if?", 'W'},
+                 {"cmdProb", "Calc Basic Prob", 'C'},
+                 {"cmdCancel", "Exit", 'E'}};
+  // Access keys: one each, none taken twice on the screen (the menu bar has x and h).
+  QSet<QChar> keys{QLatin1Char('X'), QLatin1Char('H')};
   for (const auto& b : buttons) {
     auto* button = casino.findChild<QPushButton*>(QString::fromLatin1(b.name));
     QVERIFY2(button != nullptr, b.name);
-    QCOMPARE(button->text(), QString::fromLatin1(b.caption));
+    QCOMPARE(QString(button->text()).remove(QLatin1Char('&')), QString::fromLatin1(b.caption));
+    const QKeySequence mnemonic = QKeySequence::mnemonic(button->text());
+    QCOMPARE(mnemonic, QKeySequence(Qt::ALT | Qt::Key(b.key)));
+    QVERIFY2(!keys.contains(QLatin1Char(b.key)), b.name);
+    keys.insert(QLatin1Char(b.key));
   }
 
   auto* exit = casino.findChild<QAction*>(QStringLiteral("mnuExit"));
@@ -669,6 +684,13 @@ void CasinoTest::whatIfAndCalcBasicProbAskTheNavigator() {
   QTest::mouseClick(casino.findChild<QPushButton*>(QStringLiteral("cmdProb")), Qt::LeftButton);
   QCOMPARE(whatIf.count(), 1);
   QCOMPARE(prob.count(), 1);
+  // And by their access keys.
+  casino.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&casino));
+  QTest::keyClick(&casino, Qt::Key_W, Qt::AltModifier);
+  QTRY_COMPARE(whatIf.count(), 2);
+  QTest::keyClick(&casino, Qt::Key_C, Qt::AltModifier);
+  QTRY_COMPARE(prob.count(), 2);
 }
 
 void CasinoTest::helpMenuHasTheTenTopics() {
@@ -684,7 +706,7 @@ void CasinoTest::helpMenuHasTheTenTopics() {
   QCOMPARE(opened.count(), 1);
   const auto topics = HelpTopicsOf(HelpMenuOf::Casino);
   QCOMPARE(topics.size(), size_t(10));
-  const auto items = menu->actions();
+  const auto items = menu->findChildren<QAction*>(QRegularExpression("^mnuHelpTopic_"));
   QCOMPARE(items.size(), 10);
   for (int i = 0; i < 10; ++i) {
     QCOMPARE(items[i]->text(), QString::fromLatin1(topics[i].caption));

@@ -242,6 +242,8 @@ void NavigationTest::walkBetweenScreens_data() {
 void NavigationTest::walkBetweenScreens() {
   QFETCH(QStringList, steps);
   QFETCH(QString, front);
+  // Tables are stored, so the table's Strategy Tables menu shows them without an offer.
+  folder_->Write(QStringLiteral("BJprob.dat"), ProbFileWith(0.125f));
   StartNavigator();
   WelcomeWindow* welcome = nav_->Welcome();
   CasinoWindow* casino = nav_->Casino();
@@ -301,6 +303,8 @@ void NavigationTest::yesEndsTheProgram_data() {
 void NavigationTest::yesEndsTheProgram() {
   QFETCH(QStringList, steps);
   QFETCH(int, questions);
+  // Tables are stored, so the table's Strategy Tables menu shows them without an offer.
+  folder_->Write(QStringLiteral("BJprob.dat"), ProbFileWith(0.125f));
   StartNavigator();
   QSignalSpy aboutToQuit(qApp, &QCoreApplication::aboutToQuit);
   QSignalSpy ending(nav_.get(), &Navigator::programEnding);
@@ -379,6 +383,7 @@ void NavigationTest::frameCloseNeverLeavesNothingOnScreen() {
   QFETCH(QString, closed);
   QFETCH(QString, front);
   QFETCH(bool, stillShown);
+  folder_->Write(QStringLiteral("BJprob.dat"), ProbFileWith(0.125f));
   StartNavigator();
   for (const QString& step : steps) QVERIFY2(Do(step), qPrintable(step));
   QPointer<QWidget> window = TopLevel(closed);

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
@@ -300,7 +301,7 @@ void TableControlsTest::helpMenuLeadsToTopics() {
   QFETCH(int, offset);
   TableHarness h;
   auto* menu = h.Find<QMenu>("mnuHelp");
-  QCOMPARE(menu->actions().size(), 10);
+  QCOMPARE(menu->findChildren<QAction*>(QRegularExpression("^mnuHelpTopic_")).size(), 10);
   QAction* action = menu->actions().at(item);
   QCOMPARE(action->text(), caption);
   QSignalSpy opened(&h.window(), &TableWindow::helpMenuOpened);

@@ -1,12 +1,17 @@
 // The strategy tables screen: colour-coded grids read back from the rendered boxes, headings
 // and labels over their columns and rows, the rules summary, the two ways in (the stored
 // tables and a fresh computation), and printing.
+#include <QAccessible>
+#include <QAccessibleTableInterface>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
@@ -14,11 +19,13 @@
 
 #include "engine/BasicTables.h"
 #include "engine/Engine.h"
+#include "engine/Format.h"
 #include "files/ProbTables.h"
 #include "screens/CalcBasicProb.h"
 #include "screens/Navigator.h"
 #include "support/ViewsHarness.h"
 #include "tables_view/StrategyPrint.h"
+#include "tables_view/StrategySheet.h"
 #include "tables_view/StrategyTablesWindow.h"
 #include "widgets/MessageBox.h"
 #include "widgets/PictureBox.h"
@@ -185,7 +192,15 @@ class TablesViewTest : public QObject {
 
   void printCancelDoesNothing();
   void printOkOpensThePrintDialog();
-  void printsTheScreenToAPdf();
+  void printsTheTablesAsTextAndLines();
+  void printColourOrGrey_data();
+  void printColourOrGrey();
+
+  void gridsReadAsTables_data();
+  void gridsReadAsTables();
+  void otherRulesSayHowInOneLine();
+  void noTablesOffersToComputeThem_data();
+  void noTablesOffersToComputeThem();
 };
 
 void TablesViewTest::init() {
@@ -836,36 +851,303 @@ void TablesViewTest::printOkOpensThePrintDialog() {
   QCOMPARE(MessageBoxes::Asked().size(), std::size_t{1});
 }
 
-void TablesViewTest::printsTheScreenToAPdf() {
-  ViewsHarness h;
-  StrategyTablesWindow window;
+namespace {
+
+// The 1-deck tables as "Calc Basic Prob" computes and shows them.
+void ComputeOneDeck(ViewsHarness& h, StrategyTablesWindow& window) {
   Engine engine;
   MessageBoxes::AnswerNext(MsgAnswer::Ok);
   RunCalcBasicProb(nullptr, *h.app, engine, window);
+}
+
+// The text of a PDF as pdftotext reads it, in reading order.
+QString PdfText(const QString& pdf) {
+  QProcess tool;
+  tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  if (!tool.waitForFinished(30000) || tool.exitCode() != 0) return {};
+  return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+int PixelsOf(const QImage& image, const QColor& colour) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y) == colour ? 1 : 0;
+  }
+  return count;
+}
+
+}  // namespace
+
+void TablesViewTest::printsTheTablesAsTextAndLines() {
+  ViewsHarness h;
+  StrategyTablesWindow window;
+  ComputeOneDeck(h, window);
+  const StrategySheet sheet = window.Sheet();
+  const QDate date(2026, 3, 14);
 
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setPageOrientation(QPageLayout::Landscape);
   const QString pdf = h.File("strategy.pdf");
   printer.setOutputFileName(pdf);
-  QVERIFY(PrintStrategyImage(printer, window));
+  QVERIFY(PrintStrategyTables(printer, sheet, date));
 
   QFile file(pdf);
   QVERIFY(file.open(QIODevice::ReadOnly));
-  QCOMPARE(file.read(4), QByteArray("%PDF"));
-  QVERIFY2(file.size() > 20000, qPrintable(QString::number(file.size())));
+  const QByteArray bytes = file.readAll();
+  QVERIFY(bytes.startsWith("%PDF"));
+  // Drawn, not a picture of the window.
+  QVERIFY(!bytes.contains("/Subtype /Image"));
   const QString folder = qEnvironmentVariable("BJ_SCREENSHOT_DIR");
   if (!folder.isEmpty()) {
     QFile::remove(QDir(folder).filePath("strategy_print.pdf"));
     QFile::copy(pdf, QDir(folder).filePath("strategy_print.pdf"));
   }
 
-  // The image printed is the client area, with every box, three times as sharp.
-  const QImage image = StrategyImage(window, 3.0);
-  QCOMPARE(image.size(), window.centralWidget()->size() * 3);
-  PictureBox* split = Box(window, "picSplit");
-  const QPoint inBody = split->mapTo(window.centralWidget(), QPoint(split->width() / 20, 3)) * 3;
-  QVERIFY(IsPureGreen(image.pixelColor(inBody)));
+  const QString text = PdfText(pdf);
+  QVERIFY2(!text.isEmpty(), "pdftotext read nothing");
+  const QString title = StrategyTitleLine(sheet, date);
+  QCOMPARE(title, QStringLiteral("Basic Strategy - 1 Deck(s), Stands on Soft 17, Peeks under aces "
+                                 "and 10s, Any 1st 2 cards, Can Dbl Dwn after Splitting, Split "
+                                 "Aces get only 1 card - 2026-03-14"));
+  const QString flat = QString(text).replace(QRegularExpression("\\s+"), QStringLiteral(" "));
+  for (const QString& part :
+       {title, QStringLiteral("Drawing or Standing with a Hard Hand"),
+        QStringLiteral("Drawing or Standing with a Soft Hand"), QStringLiteral("Hard Double Down"),
+        QStringLiteral("Soft Double Down"), QStringLiteral("Pair Splitting"),
+        QStringLiteral("Dealer Shows"), QStringLiteral("2 3 4 5 6 7 8 9 10 A"),
+        QStringLiteral("H Draw"), QStringLiteral("S Stand"), QStringLiteral("D Double"),
+        QStringLiteral("- Don't Double"), QStringLiteral("P Split"),
+        QStringLiteral("- Don't Split"), QStringLiteral("Split Aces get only 1 card")}) {
+    QVERIFY2(flat.contains(part), qPrintable(part + QStringLiteral(" not in: ") + flat));
+  }
+  // Each grid row reads as its label and ten letters: hard 16 draws against 7 to the ace,
+  // 8,8 always splits.
+  QVERIFY2(flat.contains(QStringLiteral("16 S S S S S H H H H H")), qPrintable(flat));
+  QVERIFY2(flat.contains(QStringLiteral("8,8 P P P P P P P P P P")), qPrintable(flat));
+}
+
+void TablesViewTest::printColourOrGrey_data() {
+  QTest::addColumn<bool>("colour");
+  QTest::newRow("colour") << true;
+  QTest::newRow("grey") << false;
+}
+
+// In colour the green cells print green; in grey they print light grey, never blank, and
+// their letters carry the meaning.
+void TablesViewTest::printColourOrGrey() {
+  QFETCH(bool, colour);
+  ViewsHarness h;
+  StrategyTablesWindow window;
+  ComputeOneDeck(h, window);
+  QImage page(1100, 850, QImage::Format_RGB32);
+  page.fill(Qt::white);
+  QPainter painter(&page);
+  PaintStrategyPage(painter, QRectF(page.rect()), window.Sheet(), colour, QDate(2026, 3, 14));
+  painter.end();
+  const int green = PixelsOf(page, QColor(0, 255, 0));
+  const int grey = PixelsOf(page, QColor(200, 200, 200));
+  // (A few grey pixels are the edges of smoothed black text.)
+  QVERIFY2(colour ? green > 5000 && grey * 50 < green : green == 0 && grey > 5000,
+           qPrintable(QStringLiteral("green %1, grey %2").arg(green).arg(grey)));
+  if (!colour) bj::test::SaveScreenshotImage(page, QStringLiteral("strategy_print_grey"));
+}
+
+void TablesViewTest::gridsReadAsTables_data() {
+  QTest::addColumn<QString>("grid");
+  QTest::addColumn<QString>("heading");
+  QTest::addColumn<int>("rows");
+  QTest::addColumn<int>("row");
+  QTest::addColumn<int>("column");
+  QTest::addColumn<QString>("rowLabel");
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("description");
+
+  // One deck: hard 16 draws against a 10, stands on 21; 8,8 splits against an ace; soft
+  // double A,6 against 3; a forced hard 11.
+  QTest::newRow("hard 16 v 10") << "picHard"
+                                << "Drawing or Standing with a Hard Hand" << 12 << 5 << 8 << "16"
+                                << "Draw, green"
+                                << "Total 16, dealer shows 10";
+  QTest::newRow("hard 21 v 2") << "picHard"
+                               << "Drawing or Standing with a Hard Hand" << 12 << 0 << 0 << "21"
+                               << "Stand, white"
+                               << "Total 21, dealer shows 2";
+  QTest::newRow("hard 11 forced") << "picHard"
+                                  << "Drawing or Standing with a Hard Hand" << 12 << 10 << 4 << "11"
+                                  << "Draw, green"
+                                  << "Total 11, dealer shows 6";
+  QTest::newRow("soft etc. v 4") << "picSoft"
+                                 << "Drawing or Standing with a Soft Hand" << 6 << 5 << 2 << "etc."
+                                 << "Draw, green"
+                                 << "Lower totals, dealer shows 4";
+  QTest::newRow("8,8 v A") << "picSplit"
+                           << "Pair Splitting" << 10 << 3 << 9 << "8,8"
+                           << "Split, green"
+                           << "Pair 8,8, dealer shows A";
+  QTest::newRow("10,10 v 6") << "picSplit"
+                             << "Pair Splitting" << 10 << 1 << 4 << "10,10"
+                             << "Don't Split, white"
+                             << "Pair 10,10, dealer shows 6";
+  QTest::newRow("A,6 v 3") << "picSDbl"
+                           << "Soft Double Down" << 6 << 1 << 1 << "17"
+                           << "Double, green"
+                           << "Total 17, dealer shows 3";
+}
+
+// A screen reader reads each grid as a table: row and column labels, and per cell the play,
+// whether it is green, and the stored value.
+void TablesViewTest::gridsReadAsTables() {
+  QFETCH(QString, grid);
+  QFETCH(QString, heading);
+  QFETCH(int, rows);
+  QFETCH(int, row);
+  QFETCH(int, column);
+  QFETCH(QString, rowLabel);
+  QFETCH(QString, name);
+  QFETCH(QString, description);
+  ViewsHarness h;
+  StrategyTablesWindow window;
+  ComputeOneDeck(h, window);
+
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(Box(window, grid));
+  QVERIFY(table);
+  QCOMPARE(table->role(), QAccessible::Table);
+  QCOMPARE(table->text(QAccessible::Name), heading);
+  QAccessibleTableInterface* cells = table->tableInterface();
+  QVERIFY(cells);
+  QCOMPARE(cells->rowCount(), rows);
+  QCOMPARE(cells->columnCount(), 10);
+  QCOMPARE(table->childCount(), rows * 10);
+  QCOMPARE(cells->columnDescription(column), ColumnHeadings()[column]);
+  QCOMPARE(cells->rowDescription(row), rowLabel);
+
+  QAccessibleInterface* cell = cells->cellAt(row, column);
+  QVERIFY(cell);
+  QCOMPARE(cell->role(), QAccessible::Cell);
+  QCOMPARE(cell->text(QAccessible::Name), name);
+  QCOMPARE(cell->parent(), table);
+  QCOMPARE(table->child(row * 10 + column), cell);
+  QCOMPARE(table->indexOfChild(cell), row * 10 + column);
+  QAccessibleTableCellInterface* place = cell->tableCellInterface();
+  QVERIFY(place);
+  QCOMPARE(place->rowIndex(), row);
+  QCOMPARE(place->columnIndex(), column);
+  // The value is the stored one, as the screen's numbers are written.
+  float stored = 0;
+  for (const SheetChart& chart : window.Sheet().charts) {
+    if (chart.gridName == grid) stored = chart.rows.at(row).at(column).value;
+  }
+  if (grid == QLatin1String("picHard") && row == 5) {
+    QCOMPARE(stored, h.app->probTables.Tables.HardStrategy[10][16]);
+  }
+  const QString value = QString::fromStdString(FormatNumber(stored, "##.000"));
+  QCOMPARE(cell->text(QAccessible::Value), value);
+  QCOMPARE(cell->text(QAccessible::Description), description + QStringLiteral(", value ") + value);
+  // The cell lies on its place in the grid.
+  PictureBox* box = Box(window, grid);
+  const QPoint centre = box->mapToGlobal(
+      QPoint((2 * column + 1) * box->width() / 20, (2 * row + 1) * box->height() / (2 * rows)));
+  QVERIFY(cell->rect().contains(centre));
+}
+
+void TablesViewTest::otherRulesSayHowInOneLine() {
+  ViewsHarness h;
+  Rules& rules = h.app->settings.rules();
+  Navigator navigator(*h.app);
+  ProbTables record;
+  record.StoreRules(rules);
+  record.Tables.HardStrategy[7][16] = 0.5f;
+  h.app->probTables = record;
+
+  // The same rules: no line, the designed size.
+  navigator.ShowStoredTables();
+  StrategyTablesWindow& window = *navigator.StrategyTables();
+  auto* line = window.findChild<QLabel*>("lblMismatch");
+  QVERIFY(line);
+  QVERIFY(!line->isVisible());
+  QCOMPARE(window.size(), PxSize(9600, 7605));
+
+  // Six decks, hitting soft 17, stored; one deck standing in play.
+  rules.NumDecks = 6;
+  rules.HitSoft17 = 'Y';
+  record.StoreRules(rules);
+  rules.NumDecks = 1;
+  rules.HitSoft17 = 'N';
+  h.app->probTables = record;
+  navigator.ShowStoredTables();
+  QVERIFY(line->isVisible());
+  const QString said = QStringLiteral(
+      "Tables for other rules: 6 Deck(s), Hits Soft 17; in play: 1 Deck(s), Stands on Soft 17");
+  QCOMPARE(line->text(), said);
+  QCOMPARE(line->accessibleName(), said);
+  // One line above the charts, which keep their size; the window grows by it.
+  QCOMPARE(line->sizeHint().height(), line->minimumSizeHint().height());
+  QVERIFY(line->width() >= line->sizeHint().width());
+  QVERIFY(line->mapTo(&window, QPoint(0, line->height())).y() <=
+          Box(window, "picHardTit")->mapTo(&window, QPoint(0, 0)).y());
+  QCOMPARE(window.size(), PxSize(9600, 7605) + QSize(0, line->height()));
+  QCOMPARE(Box(window, "picHard")->size(), PxSize(4095, 2350));
+  QCOMPARE(window.Sheet().mismatch, said);
+  bj::test::SaveScreenshot(window, QStringLiteral("strategy_other_rules"));
+
+  // Every rule different: still one line, cut short on the screen, whole for a screen reader.
+  record.NumDecks = 8;
+  record.PeekRule = 'N';
+  record.DoubleAnyTotal = 'N';
+  record.DoubleMinTotal = 10;
+  record.DoubleAfterSplit = 'N';
+  record.SplitAcesRule = 2;
+  h.app->probTables = record;
+  navigator.ShowStoredTables();
+  QVERIFY(line->text().endsWith(QChar(0x2026)));
+  QVERIFY(line->width() >= line->sizeHint().width());
+  QCOMPARE(line->toolTip(), line->accessibleName());
+  QVERIFY(line->accessibleName().endsWith(QLatin1String("Split Aces get only 1 card")));
+  QCOMPARE(window.size(), PxSize(9600, 7605) + QSize(0, line->height()));
+
+  // A fresh computation belongs to the rules in play: the line goes.
+  Engine engine;
+  MessageBoxes::AnswerNext(MsgAnswer::Ok);
+  RunCalcBasicProb(nullptr, *h.app, engine, window);
+  QVERIFY(!line->isVisible());
+  QCOMPARE(window.size(), PxSize(9600, 7605));
+}
+
+void TablesViewTest::noTablesOffersToComputeThem_data() {
+  QTest::addColumn<bool>("ok");
+  QTest::newRow("OK computes and shows them") << true;
+  QTest::newRow("Cancel shows nothing") << false;
+}
+
+// Before any tables are stored, the table's Strategy Tables menu offers the computation
+// instead of empty grids.
+void TablesViewTest::noTablesOffersToComputeThem() {
+  QFETCH(bool, ok);
+  ViewsHarness h;
+  Navigator navigator(*h.app);
+  h.app->probTables = ProbTables{};
+  MessageBoxes::AnswerNext(ok ? MsgAnswer::Ok : MsgAnswer::Cancel);
+  navigator.ShowStoredTables();
+
+  QCOMPARE(MessageBoxes::Asked().size(), std::size_t{1});
+  const MsgRecord& asked = MessageBoxes::Asked().front();
+  QCOMPARE(asked.text, NoTablesQuestion());
+  QCOMPARE(asked.title, kCalcTitle);
+  QVERIFY(asked.buttons == MsgButtons::OkCancel);
+  QVERIFY(asked.icon == MsgIcon::Question);
+  QCOMPARE(QFile::exists(h.File("BJprob.dat")), ok);
+  StrategyTablesWindow* window = navigator.StrategyTables();
+  QCOMPARE(window != nullptr && window->isVisible(), ok);
+  if (ok) {
+    QCOMPARE(h.app->probTables.NumDecks, int16_t{1});
+    QCOMPARE(window->Shown(), h.app->probTables);
+    QVERIFY(IsPureGreen(CellColour(*window, "picHard", ColumnFromLeft(10), HardRow(16))));
+    QVERIFY(!window->findChild<QLabel*>("lblMismatch")->isVisible());
+  } else {
+    QCOMPARE(h.app->probTables, ProbTables{});
+  }
+  QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
 
 QTEST_MAIN(TablesViewTest)

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
 #include <cmath>
@@ -100,6 +101,8 @@ class WhatIfTest : public QObject {
   void exitReturnsToTheCasino_data();
   void exitReturnsToTheCasino();
   void helpMenu();
+  void enterRunsProbabilities_data();
+  void enterRunsProbabilities();
 };
 
 void WhatIfTest::cleanup() { CloseAll(); }
@@ -554,6 +557,7 @@ void WhatIfTest::exitReturnsToTheCasino_data() {
   QTest::newRow("Exit button") << "cmdExit";
   QTest::newRow("Exit menu") << "mnuExit";
   QTest::newRow("frame close") << "close";
+  QTest::newRow("Escape") << "escape";
 }
 
 void WhatIfTest::exitReturnsToTheCasino() {
@@ -568,6 +572,8 @@ void WhatIfTest::exitReturnsToTheCasino() {
     QTest::mouseClick(w->findChild<QPushButton*>("cmdExit"), Qt::LeftButton);
   } else if (how == QLatin1String("mnuExit")) {
     w->findChild<QAction*>("mnuExit")->trigger();
+  } else if (how == QLatin1String("escape")) {
+    QTest::keyClick(Option(w, "optCard1", 3), Qt::Key_Escape);
   } else {
     w->close();
   }
@@ -588,14 +594,36 @@ void WhatIfTest::helpMenu() {
   const QStringList captions{"&How to run?", "&Strategy and Advantage", "Dealers P&robabilities",
                              "&Casino Rules"};
   const QList<int> offsets{13000, 14250, 16000, 5800};
-  QCOMPARE(menu->actions().size(), 4);
+  const auto items = menu->findChildren<QAction*>(QRegularExpression("^mnuHelpTopic_"));
+  QCOMPARE(items.size(), 4);
   for (int i = 0; i < 4; ++i) {
-    QAction* item = menu->actions().at(i);
+    QAction* item = items.at(i);
     QCOMPARE(item->text(), captions[i]);
     item->trigger();
     QCOMPARE(topic.count(), i + 1);
     QCOMPARE(topic.last().at(0).toInt(), offsets[i]);
   }
+}
+
+void WhatIfTest::enterRunsProbabilities_data() {
+  QTest::addColumn<QString>("focus");
+  QTest::addColumn<int>("key");
+  QTest::newRow("Return on a card") << "optDealer_4" << int(Qt::Key_Return);
+  QTest::newRow("keypad Enter on a card") << "optCard2_0" << int(Qt::Key_Enter);
+}
+
+// "Probabilities" is the screen's default button: Enter from the cards evaluates.
+void WhatIfTest::enterRunsProbabilities() {
+  QFETCH(QString, focus);
+  QFETCH(int, key);
+  ViewsHarness h;
+  QPointer<WhatIfWindow> w = Open(*h.app);
+  QVERIFY(w->findChild<QPushButton*>("cmdProb")->isDefault());
+  QSignalSpy casino(w.data(), &WhatIfWindow::casinoRequested);
+  QTest::keyClick(w->findChild<QRadioButton*>(focus), Qt::Key(key));
+  QCOMPARE(Label(w, "lblDealer_Shows")->text(), QStringLiteral("Dealer shows a (8)"));
+  QCOMPARE(casino.count(), 0);
+  QVERIFY(w->isVisible());
 }
 
 QTEST_MAIN(WhatIfTest)

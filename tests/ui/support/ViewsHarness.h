@@ -60,4 +60,12 @@ inline void SaveScreenshot(QWidget& widget, const QString& name) {
   widget.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
+// Saves an image as <BJ_SCREENSHOT_DIR>/<name>.png when that folder is set.
+inline void SaveScreenshotImage(const QImage& image, const QString& name) {
+  const QString folder = qEnvironmentVariable("BJ_SCREENSHOT_DIR");
+  if (folder.isEmpty()) return;
+  QDir().mkpath(folder);
+  image.save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
 }  // namespace bj::test
