@@ -453,8 +453,8 @@ void HelpTest::topicShowsItsHeadingAndText_data() {
   }
 }
 
-// The topic's heading is the first line in view, with the start of its text and the caret
-// at the topic's offset below it.
+// The topic's heading is the first line in view (or the view is at the end of the text), with
+// the start of its text and the caret at the topic's offset below it.
 void HelpTest::topicShowsItsHeadingAndText() {
   QFETCH(int, screen);
   QFETCH(int, item);
@@ -484,7 +484,10 @@ void HelpTest::topicShowsItsHeadingAndText() {
       qPrintable(
           QStringLiteral("shown %1..%2, heading at %3").arg(firstShown).arg(lastShown).arg(start)));
   QVERIFY(FullyVisible(text, start));
-  QCOMPARE(firstShown, start);
+  // A topic near the end of the text cannot scroll further than the end: then the view shows
+  // the end of the text with the heading in it.
+  QScrollBar* scroll = text->verticalScrollBar();
+  if (scroll->value() < scroll->maximum()) QCOMPARE(firstShown, start);
   QVERIFY(FullyVisible(text, body));
   QVERIFY(FullyVisible(text, offset));
   MaybeSaveShot(&window, QStringLiteral("%1_%2").arg(MenuName(HelpMenuOf(screen))).arg(item));
