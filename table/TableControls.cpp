@@ -184,7 +184,6 @@ void BuildCountsAndAdvice(QWidget* t, TableControls& c) {
 }
 
 void BuildNote(QWidget* t, TableControls& c) {
-  // Right of the first hit card, under "Total Won" (even on two lines) and above the chips.
   c.lblNote = new QLabel(t);
   c.lblNote->setObjectName(QStringLiteral("lblNote"));
   c.lblNote->setFont(SansFont(7.5, true));
@@ -192,7 +191,7 @@ void BuildNote(QWidget* t, TableControls& c) {
   c.lblNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   SetInk(c.lblNote, kMessageInk);
   Shadow(c.lblNote);
-  Place(c.lblNote, 5460, 4410, 3405, 380);
+  Place(c.lblNote, kNotePlace.left, kNotePlace.top, 3405, 380);
   // Seen, never clicked: play goes on under it.
   c.lblNote->setAttribute(Qt::WA_TransparentForMouseEvents);
   c.lblNote->hide();

@@ -62,7 +62,7 @@ bool TableWindow::Present(const QLabel* label) const {
 
 std::vector<QLabel*> TableWindow::RoundLabels() const {
   return {c_.lblWon_Total,   c_.lblDealer_Tot, c_.lblDealer_Msg, c_.lblPlayer_Tot,
-          c_.lblSplit_Right, c_.lblSplit_Left, c_.lblPlayer_msg};
+          c_.lblSplit_Right, c_.lblSplit_Left, c_.lblPlayer_msg, c_.lblNote};
 }
 
 QPoint TableWindow::WantedPlace(const QLabel* label) const {
@@ -76,6 +76,7 @@ QPoint TableWindow::WantedPlace(const QLabel* label) const {
   };
   if (label == c_.lblSplit_Right) return hand(1);
   if (label == c_.lblSplit_Left) return hand(2);
+  if (label == c_.lblNote) return s.ToPx(kNotePlace.left, kNotePlace.top);
   if (label == c_.lblWon_Total) {
     const int designed = s.ToPx(kWonPlace.left, kWonPlace.top).x();
     return QPoint(std::min(designed, s.Area().right() - 1 - label->width()),

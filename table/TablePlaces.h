@@ -45,6 +45,8 @@ constexpr TwipPoint kDealerMsgPlace{3240, 1920};
 
 // Where "Total Won" stands while it fits; a long amount moves it left, never off the table.
 constexpr TwipPoint kWonPlace{7200, 3960};
+// A mistake's note: right of the first hit card, under "Total Won" and above the chips.
+constexpr TwipPoint kNotePlace{5460, 4410};
 
 // The four chips: the player's (clickable) and the dealer's rack.
 constexpr std::array<int, 4> kChipValues{5, 10, 25, 100};

@@ -391,6 +391,8 @@ void TableWindow::ShowNote(const std::string& note) {
   c_.lblNote->setText(
       QString::fromStdString(note).replace(QStringLiteral("; "), QStringLiteral(";\n")));
   c_.lblNote->show();
+  // Clear of every card, chip and label, as the round's other writing.
+  ArrangeLabels();
 }
 
 void TableWindow::RefreshWon(Money total) {

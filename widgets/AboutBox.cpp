@@ -18,7 +18,7 @@ QString AboutText(const QString& folder) {
              "Blackjack %1\n"
              "A blackjack game and trainer: play by the rules of your casino and see what "
              "every choice is worth.\n\n"
-             "Licence: GNU General Public License, version 3 or later. There is no warranty.\n\n"
+             "Licence: all rights reserved by the authors. There is no warranty.\n\n"
              "Its files are kept in:\n%2\n"
              "  %3: the casino options and the animation speed\n"
              "  %4: the strategy tables\n"

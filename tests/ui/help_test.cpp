@@ -327,7 +327,7 @@ void HelpTest::aboutNamesTheProgramItsLicenceAndItsFolder() {
   QVERIFY(box.icon == MsgIcon::Information);
   QVERIFY2(box.text.startsWith(QStringLiteral("Blackjack 1.")), qPrintable(box.text));
   for (const QString& part :
-       {QStringLiteral("Licence: GNU General Public License"), QDir::currentPath(),
+       {QStringLiteral("Licence: all rights reserved"), QDir::currentPath(),
         QStringLiteral("Bjinit.dat"), QStringLiteral("BJprob.dat"), QStringLiteral("BJhelp.txt")}) {
     QVERIFY2(box.text.contains(part), qPrintable(part));
   }
