@@ -3,10 +3,14 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
 #include <QSocketNotifier>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 
 #include "context/AppContext.h"
 #include "screens/Navigator.h"
@@ -43,6 +47,27 @@ void EndOnSignals(bj::Navigator& navigator) {
   for (const int signal : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(signal, &action, nullptr);
 }
 
+// BJ_STARTUP_PROBE=<nanoseconds since the epoch at launch> (scripts/startup-time): at the first
+// window on the screen, print the milliseconds since then and end at once.
+class StartupProbe : public QObject {
+ public:
+  explicit StartupProbe(long long launchedNs) : launchedNs_(launchedNs) {}
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::Expose && object->isWindowType()) {
+      const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                           std::chrono::system_clock::now().time_since_epoch())
+                           .count();
+      std::printf("startup-ms %.1f\n", static_cast<double>(now - launchedNs_) / 1e6);
+      std::fflush(stdout);
+      std::_Exit(0);
+    }
+    return false;
+  }
+
+ private:
+  long long launchedNs_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -51,6 +76,9 @@ int main(int argc, char** argv) {
   Q_INIT_RESOURCE(app);
 
   QApplication application(argc, argv);
+  if (const char* probe = std::getenv("BJ_STARTUP_PROBE")) {
+    application.installEventFilter(new StartupProbe(std::atoll(probe)));
+  }
   QApplication::setApplicationName(QStringLiteral("Blackjack"));
   QApplication::setDesktopFileName(QStringLiteral("blackjack"));
   // Title bars and task bars take the small pictures drawn for their size.
