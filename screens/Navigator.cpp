@@ -41,8 +41,6 @@ Navigator::~Navigator() {
 }
 
 void Navigator::Start() {
-  // Before the table exists: every round it plays is recorded.
-  history_ = std::make_unique<HistoryStore>();
   welcome_ = std::make_unique<WelcomeWindow>();
   connect(welcome_.get(), &WelcomeWindow::casinoRequested, this, &Navigator::ShowCasino);
   connect(welcome_.get(), &WelcomeWindow::endProgramRequested, this, &Navigator::EndProgram);
@@ -57,11 +55,13 @@ void Navigator::Start() {
   connect(casino_.get(), &CasinoWindow::calcBasicProbRequested, this, &Navigator::CalcBasicProb);
   connect(casino_.get(), &CasinoWindow::endProgramRequested, this, &Navigator::EndProgram);
   ConnectHelp(casino_.get());
-  // Applying the stored surrender option creates the table, hidden, with every rule set.
   casino_->Load();
-  EnsureTable();
 
   welcome_->show();
+  // The table, hidden, with every stored rule, and the history it records into are the
+  // slowest part of the start (a large history is checked as it opens): they are made as soon
+  // as the welcome screen is on the screen, or earlier when something asks for them.
+  welcome_->installEventFilter(this);
 }
 
 WhatIfWindow* Navigator::WhatIf() const { return whatIf_.data(); }
@@ -143,6 +143,13 @@ void Navigator::EndProgram() {
 }
 
 bool Navigator::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Paint && welcome_ && watched == welcome_.get()) {
+    welcome_->removeEventFilter(this);
+    // After this paint has reached the screen.
+    QTimer::singleShot(0, this, [this] {
+      if (!ending_) EnsureTable();
+    });
+  }
   if (event->type() == QEvent::Close && strategy_ && watched == strategy_.get()) {
     // Closed from its frame: back to the table, as its Exit does, once the close is done.
     QTimer::singleShot(0, this, [this] {
@@ -154,7 +161,10 @@ bool Navigator::eventFilter(QObject* watched, QEvent* event) {
 
 TableWindow& Navigator::EnsureTable() {
   if (!table_) {
+    // Before the table exists: every round it plays is recorded.
+    if (!history_) history_ = std::make_unique<HistoryStore>();
     table_ = std::make_unique<TableWindow>(app_);
+    table_->SetSurrenderOffered(surrenderOffered_);
     connect(table_.get(), &TableWindow::casinoRequested, this, &Navigator::ShowCasino);
     connect(table_.get(), &TableWindow::strategyTablesRequested, this,
             &Navigator::ShowStoredTables);
@@ -183,7 +193,10 @@ StrategyTablesWindow& Navigator::EnsureStrategyTables() {
   return *strategy_;
 }
 
-void Navigator::SetSurrenderOffered(bool offered) { EnsureTable().SetSurrenderOffered(offered); }
+void Navigator::SetSurrenderOffered(bool offered) {
+  surrenderOffered_ = offered;
+  if (table_) table_->SetSurrenderOffered(offered);
+}
 
 template <typename Screen>
 void Navigator::ConnectHelp(Screen* screen) {

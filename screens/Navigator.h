@@ -27,8 +27,8 @@ class Navigator : public QObject {
   ~Navigator() override;
 
   // Start-up: the welcome screen reads its text; the casino options screen is created hidden
-  // and applies the stored rules, which creates the table screen hidden; then the welcome
-  // screen is shown.
+  // and applies the stored rules; the welcome screen is shown, and once it has been painted
+  // the history is opened and the table screen created hidden, with every stored rule.
   void Start();
 
   // Shows a screen and brings it to the front.
@@ -53,7 +53,7 @@ class Navigator : public QObject {
   StrategyTablesWindow* StrategyTables() const { return strategy_.get(); }
   // The open what-if screen, or nullptr.
   WhatIfWindow* WhatIf() const;
-  // The history of the rounds ("BJstats.db" in the working folder), opened by Start.
+  // The history of the rounds ("BJstats.db" in the working folder), opened with the table.
   HistoryStore* History() const { return history_.get(); }
   // Created on first use; nullptr until then.
   StatisticsWindow* Statistics() const { return statistics_.get(); }
@@ -86,6 +86,7 @@ class Navigator : public QObject {
   std::unique_ptr<StatisticsWindow> statistics_;
   QPointer<WhatIfWindow> whatIf_;  // deletes itself when closed
   bool ending_ = false;
+  bool surrenderOffered_ = false;  // the casino option, for a table made later
 };
 
 }  // namespace bj

@@ -133,6 +133,7 @@ void NavigationTest::StartNavigator() {
   nav_ = std::make_unique<Navigator>(*app_);
   nav_->Start();
   QVERIFY(QTest::qWaitForWindowExposed(nav_->Welcome()));
+  QTRY_VERIFY(nav_->Table() != nullptr);
 }
 
 void NavigationTest::startUpCreatesTheScreensInOrder() {
@@ -141,10 +142,15 @@ void NavigationTest::startUpCreatesTheScreensInOrder() {
   nav_->Start();
 
   QVERIFY(nav_->Welcome() != nullptr && nav_->Welcome()->isVisible());
-  // Loaded, hidden, before any Play: the stored rules applied and the table behind them.
+  // Loaded, hidden, before any Play: the stored rules applied.
   QVERIFY(nav_->Casino() != nullptr && nav_->Casino()->isHidden());
   QVERIFY(folder_->Exists(QStringLiteral("Bjinit.dat")));
-  QVERIFY(nav_->Table() != nullptr && nav_->Table()->isHidden());
+  // The table behind them once the welcome screen is up, without being asked for.
+  QVERIFY(nav_->Table() == nullptr);
+  QVERIFY(QTest::qWaitForWindowExposed(nav_->Welcome()));
+  QTRY_VERIFY(nav_->Table() != nullptr);
+  QVERIFY(nav_->History() != nullptr);
+  QVERIFY(nav_->Table()->isHidden());
   QCOMPARE(nav_->Table()->objectName(), QStringLiteral("frmBlkJck"));
   QVERIFY(!nav_->Table()->SurrenderOffered());
   // The others wait until they are first wanted.
@@ -158,8 +164,7 @@ void NavigationTest::tableIsCreatedWithEveryStoredRuleSet() {
   folder_->Write(QStringLiteral("Bjinit.dat"),
                  test::SettingsBytes(20, {1, 1, 1, 5, 2, 1, 1, 1, 1}));
   // The table comes with the surrender option, the last one the casino screen applies.
-  nav_ = std::make_unique<Navigator>(*app_);
-  nav_->Start();
+  StartNavigator();
 
   QVERIFY(nav_->Table()->isHidden());
   QVERIFY(nav_->Table()->SurrenderOffered());
@@ -170,6 +175,14 @@ void NavigationTest::tableIsCreatedWithEveryStoredRuleSet() {
   QCOMPARE(rules.InsuranceOffered, 'N');
   QVERIFY(nav_->Casino()->OptionButton(kGroupDecks, 5)->isChecked());
   QVERIFY(nav_->Casino()->OptionButton(kGroupSurrender, 1)->isChecked());
+
+  // Asked for before the welcome screen is painted, the table is made at once, the same.
+  nav_.reset();
+  nav_ = std::make_unique<Navigator>(*app_);
+  nav_->Start();
+  nav_->ShowTable();
+  QVERIFY(nav_->Table() != nullptr && nav_->Table()->SurrenderOffered());
+  QVERIFY(nav_->History() != nullptr);
 }
 
 void NavigationTest::welcomePlayTwiceOnlyRaises() {
