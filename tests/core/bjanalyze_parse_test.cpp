@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "tools/CardText.h"
@@ -43,34 +44,36 @@ TEST(CardText, Lists) {
   }
 }
 
-JsonValue Parsed(const std::string& text) {
-  JsonValue v;
+Json Parsed(const std::string& text) {
+  Json v;
   std::string error;
   EXPECT_TRUE(ParseJson(text, v, error)) << text << ": " << error;
   return v;
 }
 
 TEST(JsonReader, ReadsEveryKindOfValue) {
-  const JsonValue v = Parsed(
+  const Json v = Parsed(
       " {\"n\": -12.5e1, \"z\": -0, \"t\": true, \"f\": false, \"x\": null,\n"
       "  \"a\": [1, [2, []], {}], \"s\": \"q\\\"\\\\\\/\\b\\f\\n\\r\\t\\u00e9\\ud83d\\ude00\"}\r");
-  ASSERT_EQ(v.type, JsonValue::Type::Object);
-  EXPECT_EQ(v.keys, (std::vector<std::string>{"n", "z", "t", "f", "x", "a", "s"}));
-  EXPECT_EQ(v.Find("n")->number, -125.0);
-  EXPECT_EQ(v.Find("z")->number, 0.0);
-  EXPECT_TRUE(v.Find("t")->boolean);
-  EXPECT_EQ(v.Find("f")->type, JsonValue::Type::Bool);
-  EXPECT_FALSE(v.Find("f")->boolean);
-  EXPECT_EQ(v.Find("x")->type, JsonValue::Type::Null);
-  const JsonValue& a = *v.Find("a");
-  ASSERT_EQ(a.items.size(), 3u);
-  EXPECT_EQ(a.items[1].items[0].number, 2.0);
-  EXPECT_TRUE(a.items[1].items[1].items.empty());
-  EXPECT_EQ(a.items[2].type, JsonValue::Type::Object);
-  EXPECT_EQ(v.Find("s")->text, "q\"\\/\b\f\n\r\t\xC3\xA9\xF0\x9F\x98\x80");
-  EXPECT_EQ(v.Find("missing"), nullptr);
-  EXPECT_EQ(Parsed("0.1").number, 0.1);
-  EXPECT_EQ(Parsed("[]").items.size(), 0u);
+  ASSERT_TRUE(v.is_object());
+  std::vector<std::string> keys;
+  for (const auto& member : v.items()) keys.push_back(member.key());
+  EXPECT_EQ(keys, (std::vector<std::string>{"n", "z", "t", "f", "x", "a", "s"}));
+  EXPECT_EQ(v.at("n").get<double>(), -125.0);
+  EXPECT_EQ(v.at("z").get<double>(), 0.0);
+  EXPECT_TRUE(v.at("t").get<bool>());
+  EXPECT_TRUE(v.at("f").is_boolean());
+  EXPECT_FALSE(v.at("f").get<bool>());
+  EXPECT_TRUE(v.at("x").is_null());
+  const Json& a = v.at("a");
+  ASSERT_EQ(a.size(), 3u);
+  EXPECT_EQ(a[1][0].get<double>(), 2.0);
+  EXPECT_TRUE(a[1][1].empty());
+  EXPECT_TRUE(a[2].is_object());
+  EXPECT_EQ(v.at("s").get<std::string>(), "q\"\\/\b\f\n\r\t\xC3\xA9\xF0\x9F\x98\x80");
+  EXPECT_FALSE(v.contains("missing"));
+  EXPECT_EQ(Parsed("0.1").get<double>(), 0.1);
+  EXPECT_EQ(Parsed("[]").size(), 0u);
 }
 
 TEST(JsonReader, RejectsMalformedText) {
@@ -113,7 +116,7 @@ TEST(JsonReader, RejectsMalformedText) {
       "'a'",
   };
   for (const char* text : bad) {
-    JsonValue v;
+    Json v;
     std::string error;
     EXPECT_FALSE(ParseJson(text, v, error)) << text;
     EXPECT_NE(error.find("column"), std::string::npos) << text << ": " << error;
@@ -122,7 +125,7 @@ TEST(JsonReader, RejectsMalformedText) {
 
 // Messages stay plain text whatever bytes the input held.
 TEST(JsonReader, ErrorNamesUnprintableBytesByCode) {
-  JsonValue v;
+  Json v;
   std::string error;
   EXPECT_FALSE(ParseJson("\xC3\xA9", v, error));
   EXPECT_EQ(error, "unexpected byte 0xC3 at column 1");
@@ -133,7 +136,7 @@ TEST(JsonReader, ErrorNamesUnprintableBytesByCode) {
 // Nesting is bounded, so hostile input gets an answer instead of exhausting the stack.
 TEST(JsonReader, DeepNestingIsRefusedNotFatal) {
   const std::string ok = std::string(60, '[') + std::string(60, ']');
-  JsonValue v;
+  Json v;
   std::string error;
   EXPECT_TRUE(ParseJson(ok, v, error)) << error;
   const std::string deep = std::string(100000, '[') + std::string(100000, ']');
@@ -146,7 +149,7 @@ TEST(JsonReader, DuplicateKeyAmongManyIsFoundQuickly) {
   std::string text = "{";
   for (int i = 0; i < 160000; ++i) text += "\"k" + std::to_string(i) + "\": 0, ";
   text += "\"k123\": 1}";
-  JsonValue v;
+  Json v;
   std::string error;
   const auto start = std::chrono::steady_clock::now();
   EXPECT_FALSE(ParseJson(text, v, error));
