@@ -8,6 +8,7 @@
 
 #include "tools/CardText.h"
 #include "tools/CliText.h"
+#include "tools/CommandLine.h"
 #include "tools/HandCheck.h"
 #include "tools/Json.h"
 
