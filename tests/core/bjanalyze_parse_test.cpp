@@ -7,8 +7,10 @@
 #include <string>
 
 #include "tools/CardText.h"
+#include "tools/CliError.h"
 #include "tools/CliText.h"
 #include "tools/CommandLine.h"
+#include "tools/Commands.h"
 #include "tools/HandCheck.h"
 #include "tools/Json.h"
 
@@ -273,11 +275,78 @@ TEST(CliText, HelpOnlyWhereAnOptionIsExpected) {
       {{"evaluate", "--write", "-h"}, true},  // not an option of evaluate
       {{"evaluate", "-H"}, false},
       {{}, false},
+      {{"tables", "--", "-h"}, true},  // "--" is only a word we do not know
+      {{"tables", "--write", "--", "-h"}, true},
+      {{"evaluate", "--json=x", "-h"}, true},
+      {{"evaluate", "--decks=", "-h"}, true},  // an empty value given with "="
+      {{"evaluate", "--help=x"}, false},
+      {{"evaluate", "-hx"}, false},
   };
   for (const auto& row : rows) {
     std::string shown;
     for (const std::string& a : row.args) shown += a + " ";
     EXPECT_EQ(HelpAsked(row.args), row.help) << shown;
+  }
+}
+
+// The options as typed, "--name=value" and "--name value" alike, and the first mistake in the
+// line is the one told, in the analyser's own words.
+TEST(CommandLine, MessagesAndStatus) {
+  using Args = std::vector<std::string>;
+  const std::string notCard = "' is not a card (A, 2..9, T, J, Q, K or 10)";
+  const struct {
+    Args args;
+    std::string message;  // after "bjanalyze: "
+  } rows[] = {
+      {{"evaluate", "--decks=9"}, "--decks must be a whole number from 1 to 8, not '9'"},
+      {{"evaluate", "--decks="}, "--decks must be a whole number from 1 to 8, not ''"},
+      {{"evaluate", "--decks=", "3"}, "--decks must be a whole number from 1 to 8, not ''"},
+      {{"evaluate", "--decks"}, "--decks needs a value"},
+      {{"evaluate", "--up", "--json", "--hand", "2,9"}, "--up: '--json" + notCard},
+      {{"evaluate", "--seen=[2,3]"}, "--seen: '[2" + notCard},
+      {{"evaluate", "--json=true"}, "--json takes no value"},
+      {{"evaluate", "--json="}, "--json takes no value"},
+      {{"tables", "--h17=no"}, "--h17 takes no value"},
+      {{"edge", "--breakdown=1"}, "--breakdown takes no value"},
+      {{"simulate", "--rounds=0"},
+       "--rounds must be a whole number from 1 to 1000000000000, not '0'"},
+      {{"tables", "--format", "--", "--frob"}, "--format must be one of text|csv|json, not '--'"},
+      {{"evaluate", "--", "--up"}, "unknown option '--' for evaluate"},
+      {{"evaluate", "--frob=1"}, "unknown option '--frob' for evaluate"},
+      {{"evaluate", "-x=1"}, "unknown option '-x=1' for evaluate"},
+      {{"evaluate", "-uh"}, "unknown option '-uh' for evaluate"},
+      {{"evaluate", "--Up", "8"}, "unknown option '--Up' for evaluate"},
+      {{"evaluate", "--frob", "--decks", "9"}, "unknown option '--frob' for evaluate"},
+      {{"evaluate", "--decks", "9", "--frob"},
+       "--decks must be a whole number from 1 to 8, not '9'"},
+      {{"evaluate", "--frob", "--up"}, "unknown option '--frob' for evaluate"},
+      {{"evaluate", "--up", "8", "--hand", "2,9", "8"}, "unknown option '8' for evaluate"},
+      {{"batch", "--json"}, "batch takes no options; it reads requests from stdin"},
+  };
+  for (const auto& row : rows) {
+    std::istringstream in;
+    std::ostringstream out, err;
+    std::string shown;
+    for (const std::string& a : row.args) shown += a + " ";
+    EXPECT_EQ(cli::Run(row.args, in, out, err), kExitBadInput) << shown;
+    EXPECT_EQ(err.str(), "bjanalyze: " + row.message + "\n") << shown;
+    EXPECT_EQ(out.str(), "") << shown;
+  }
+}
+
+TEST(CommandLine, ValuesWithEqualsAsWithout) {
+  const std::vector<std::string> forms[] = {
+      {"evaluate", "--decks", "2", "--up", "8", "--hand", "2,9", "--seen", "3", "--json"},
+      {"evaluate", "--decks=2", "--up=8", "--hand=2,9", "--seen=3", "--json"},
+  };
+  std::string first;
+  for (const auto& args : forms) {
+    std::istringstream in;
+    std::ostringstream out, err;
+    EXPECT_EQ(cli::Run(args, in, out, err), kExitOk) << err.str();
+    if (first.empty()) first = out.str();
+    EXPECT_EQ(out.str(), first);
+    EXPECT_NE(out.str().find("\"decks\": 2"), std::string::npos) << out.str();
   }
 }
 
