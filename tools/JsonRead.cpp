@@ -125,6 +125,12 @@ class DocumentReader : public nlohmann::json_sax<Json> {
     return false;
   }
 
+  // nlohmann takes a NUL byte for the end of the text; what follows the value is checked here.
+  bool Finished() {
+    const std::size_t i = SkipBlanks(end_);
+    return i >= text_.size() || Fail("unexpected text after the value", i);
+  }
+
   Json& Root() { return root_; }
   const std::string& Error() const { return error_; }
 
@@ -343,7 +349,7 @@ bool ParseJson(std::string_view text, Json& out, std::string& error) {
   DocumentReader reader(text, state);
   const CountingIterator first(text.data(), &state);
   const CountingIterator last(text.data() + text.size(), &state);
-  if (!Json::sax_parse(first, last, &reader)) {
+  if (!Json::sax_parse(first, last, &reader) || !reader.Finished()) {
     error = reader.Error();
     return false;
   }

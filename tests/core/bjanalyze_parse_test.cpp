@@ -134,6 +134,9 @@ TEST(JsonReader, ErrorNamesUnprintableBytesByCode) {
   EXPECT_EQ(error, "unexpected byte 0xC3 at column 1");
   EXPECT_FALSE(ParseJson("[1, x]", v, error));
   EXPECT_EQ(error, "unexpected character 'x' at column 5");
+  // nlohmann ends the text at a NUL byte; the reader does not.
+  EXPECT_FALSE(ParseJson(std::string("{} \0", 4), v, error));
+  EXPECT_EQ(error, "unexpected text after the value at column 4");
 }
 
 // Nesting is bounded, so hostile input gets an answer instead of exhausting the stack.
