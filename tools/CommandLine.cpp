@@ -12,11 +12,12 @@ namespace {
 
 bool IsHelp(const std::string& arg) { return arg == "--help" || arg == "-h"; }
 
-// Words that CLI11 would read otherwise than the analyser does reach it as a stand-in, a word
-// that is no option: it hands that back as the value of the option before it or as a word that
-// is not an option, and the word itself is put back. "--" would end its options; "--json=..."
-// it would take as a flag's value ("true", "false", ""); after "--decks=" it would take the next
-// argument as the value. A word that starts like a stand-in is stood in for too.
+// CLI11 reads a few words otherwise than the analyser: "--" ends its options; it takes
+// "--json=true" (or "=false", "=") as a flag's value; after "--decks=" it takes the next
+// argument as the value. Such a word reaches CLI11 as a stand-in, "\x01" and the word's index:
+// a plain word, which CLI11 hands back as the value of the option before it or as a word it
+// does not know, and which is then put back. A word that itself starts with "\x01" is stood in
+// for too, so that every stand-in is one of ours.
 constexpr char kStandIn = '\x01';
 
 // A word that is not one of the command's options, as the analyser reads it: "--name=value"
@@ -74,7 +75,7 @@ CommandLine::CommandLine(const std::vector<std::string>& args,
     const std::size_t eq = arg.find('=');
     if (!standIn && arg.rfind("--", 0) == 0 && eq != std::string::npos) {
       for (const OptionName& option : options) {
-        if (arg.compare(0, eq, option.name) == 0 && eq == std::string(option.name).size()) {
+        if (arg.compare(0, eq, option.name) == 0) {
           standIn = !option.takesValue || eq + 1 == arg.size();
         }
       }
