@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/Engine.h"
@@ -17,11 +18,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (line.find('\n') != std::string::npos) return 0;  // the batch splits its input at these
   const std::string reply = cli::BatchReply(line, *engine);
   BJ_FUZZ_CHECK(reply.find('\n') == std::string::npos);
-  cli::JsonValue json;
+  cli::Json json;
   std::string error;
   BJ_FUZZ_CHECK(cli::ParseJson(reply, json, error));
-  BJ_FUZZ_CHECK(json.type == cli::JsonValue::Type::Object);
-  BJ_FUZZ_CHECK(json.Find("error") != nullptr || json.Find("ev_draw") != nullptr);
+  BJ_FUZZ_CHECK(json.is_object());
+  BJ_FUZZ_CHECK(json.contains("error") || json.contains("ev_draw"));
   for (std::size_t i = 0; i < reply.size();) {
     const auto c = static_cast<unsigned char>(reply[i]);
     if (c < 0x80) {

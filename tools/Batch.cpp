@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <istream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
 
@@ -18,71 +19,76 @@ namespace bj::cli {
 
 namespace {
 
-using Type = JsonValue::Type;
-
 // The largest composition the program deals from: eight decks.
 constexpr int kMaxCardsLeft = 52 * kMaxDecks;
 
-int IntValue(const JsonValue& v, const std::string& key, int min, int max) {
-  if (v.type != Type::Number || std::floor(v.number) != v.number || v.number < min ||
-      v.number > max) {
+// The value of `key` in an object, or nullptr.
+const Json* Find(const Json& obj, const char* key) {
+  const auto it = obj.find(key);
+  return it == obj.end() ? nullptr : &*it;
+}
+
+// Every number is read as a double, as JSON has no other kind.
+int IntValue(const Json& v, const std::string& key, int min, int max) {
+  const double number = v.is_number() ? v.get<double>() : 0;
+  if (!v.is_number() || std::floor(number) != number || number < min || number > max) {
     throw CliError("\"" + key + "\" must be a whole number from " + std::to_string(min) + " to " +
                    std::to_string(max));
   }
-  return static_cast<int>(v.number);
+  return static_cast<int>(number);
 }
 
-int RequiredInt(const JsonValue& req, const std::string& key, int min, int max) {
-  const JsonValue* v = req.Find(key);
+int RequiredInt(const Json& req, const std::string& key, int min, int max) {
+  const Json* v = Find(req, key.c_str());
   if (v == nullptr) throw CliError("\"" + key + "\" is missing");
   return IntValue(*v, key, min, max);
 }
 
-char Flag(const JsonValue& v, const std::string& key) {
-  if (v.type != Type::String || (v.text != "Y" && v.text != "N")) {
+char Flag(const Json& v, const std::string& key) {
+  if (!v.is_string() || (v != "Y" && v != "N")) {
     throw CliError("\"" + key + "\" must be \"Y\" or \"N\"");
   }
-  return v.text[0];
+  return v.get_ref<const std::string&>()[0];
 }
 
-void CheckKeys(const JsonValue& obj, std::initializer_list<const char*> known,
+void CheckKeys(const Json& obj, std::initializer_list<const char*> known,
                const std::string& where) {
-  for (const std::string& key : obj.keys) {
+  for (const auto& member : obj.get_ref<const Json::object_t&>()) {
     bool found = false;
-    for (const char* k : known) found = found || key == k;
-    if (!found) throw CliError("unknown key \"" + key + "\"" + where);
+    for (const char* k : known) found = found || member.first == k;
+    if (!found) throw CliError("unknown key \"" + member.first + "\"" + where);
   }
 }
 
-Rules ParseRules(const JsonValue* v) {
+Rules ParseRules(const Json* v) {
   Rules rules;
   if (v == nullptr) return rules;
-  if (v->type != Type::Object) throw CliError("\"rules\" must be an object");
+  if (!v->is_object()) throw CliError("\"rules\" must be an object");
   CheckKeys(*v,
             {"hit_soft_17", "double_min_total", "double_any_cards", "double_after_split",
              "split_aces", "surrender", "peek"},
             " in \"rules\"");
-  if (const JsonValue* f = v->Find("hit_soft_17")) rules.HitSoft17 = Flag(*f, "hit_soft_17");
-  if (const JsonValue* f = v->Find("double_min_total")) {
+  if (const Json* f = Find(*v, "hit_soft_17")) rules.HitSoft17 = Flag(*f, "hit_soft_17");
+  if (const Json* f = Find(*v, "double_min_total")) {
     const int min = IntValue(*f, "double_min_total", 7, 10);
     if (min == 8) throw CliError("\"double_min_total\" must be 7, 9 or 10");
     rules.DoubleMinTotal = static_cast<int16_t>(min);
   }
-  if (const JsonValue* f = v->Find("double_any_cards")) {
+  if (const Json* f = Find(*v, "double_any_cards")) {
     rules.DoubleAnyCards = Flag(*f, "double_any_cards");
   }
-  if (const JsonValue* f = v->Find("double_after_split")) {
+  if (const Json* f = Find(*v, "double_after_split")) {
     rules.DoubleAfterSplit = Flag(*f, "double_after_split");
   }
-  if (const JsonValue* f = v->Find("split_aces")) {
+  if (const Json* f = Find(*v, "split_aces")) {
     rules.SplitAcesRule = static_cast<int16_t>(IntValue(*f, "split_aces", 1, 2));
   }
-  if (const JsonValue* f = v->Find("surrender")) rules.LateSurrender = Flag(*f, "surrender") == 'Y';
-  if (const JsonValue* f = v->Find("peek")) {
-    if (f->type != Type::String || (f->text != "Y" && f->text != "A" && f->text != "N")) {
+  if (const Json* f = Find(*v, "surrender")) rules.LateSurrender = Flag(*f, "surrender") == 'Y';
+  if (const Json* f = Find(*v, "peek")) {
+    if (!f->is_string() || (*f != "Y" && *f != "A" && *f != "N")) {
       throw CliError("\"peek\" must be \"Y\", \"A\" or \"N\"");
     }
-    rules.PeekRule = f->text[0];
+    rules.PeekRule = f->get_ref<const std::string&>()[0];
   }
   return rules;
 }
@@ -94,25 +100,26 @@ struct Request {
 };
 
 // Reads one request, or throws saying what is wrong with it.
-Request ReadRequest(const JsonValue& req) {
-  if (req.type != Type::Object) throw CliError("a request must be a JSON object");
+Request ReadRequest(const Json& req) {
+  if (!req.is_object()) throw CliError("a request must be a JSON object");
   CheckKeys(req,
             {"rules", "rank_count", "cards_left", "up_card", "player_total", "soft_aces",
              "first_card", "second_card", "hit_card"},
             "");
   Request out;
-  out.rules = ParseRules(req.Find("rules"));
+  out.rules = ParseRules(Find(req, "rules"));
 
-  const JsonValue* counts = req.Find("rank_count");
+  const Json* counts = Find(req, "rank_count");
   if (counts == nullptr) throw CliError("\"rank_count\" is missing");
-  if (counts->type != Type::Array || counts->items.size() != 10) {
+  if (!counts->is_array() || counts->size() != 10) {
     throw CliError("\"rank_count\" must be an array of ten counts, ace first");
   }
   Composition c;
   int sum = 0;
   for (int r = 1; r <= 10; ++r) {
     const int max = r == 10 ? 16 * kMaxDecks : 4 * kMaxDecks;
-    c.RankCount[r] = static_cast<int16_t>(IntValue(counts->items[r - 1], "rank_count", 0, max));
+    c.RankCount[r] = static_cast<int16_t>(
+        IntValue((*counts)[static_cast<std::size_t>(r - 1)], "rank_count", 0, max));
     sum += c.RankCount[r];
   }
   c.CardsLeft = static_cast<int16_t>(RequiredInt(req, "cards_left", 0, kMaxCardsLeft));
@@ -138,7 +145,7 @@ Request ReadRequest(const JsonValue& req) {
 }
 
 std::string Answer(const std::string& line, Engine& engine) {
-  JsonValue json;
+  Json json;
   std::string error;
   if (!ParseJson(line, json, error)) throw CliError("malformed JSON: " + error);
   const Request req = ReadRequest(json);

@@ -1,34 +1,12 @@
 #include "tools/CliText.h"
 
-#include <algorithm>
 #include <cstdio>
-#include <initializer_list>
 
 #include "tools/Json.h"
 
 namespace bj::cli {
 
 namespace {
-
-// The options that take their value from the next argument, by command. An option added to a
-// command that takes a value belongs here too, or a value "-h" would be read as help.
-bool TakesValue(const std::string& command, const std::string& option) {
-  const auto in = [&option](std::initializer_list<const char*> names) {
-    return std::any_of(names.begin(), names.end(),
-                       [&option](const char* name) { return option == name; });
-  };
-  const bool rounds = command == "edge" || command == "simulate";
-  if (command == "evaluate" || command == "tables" || rounds) {
-    if (in({"--decks", "--peek", "--double", "--split-aces", "--settings"})) return true;
-  }
-  if (command == "evaluate") return in({"--up", "--hand", "--seen"});
-  if (command == "tables") return in({"--format", "--write"});
-  if (rounds && option == "--bj") return true;
-  if (command == "simulate") return in({"--rounds", "--seed", "--threads", "--strategy"});
-  return false;
-}
-
-bool IsHelp(const std::string& arg) { return arg == "--help" || arg == "-h"; }
 
 void AppendByte(std::string& out, unsigned char c) {
   char buf[8];
@@ -37,17 +15,6 @@ void AppendByte(std::string& out, unsigned char c) {
 }
 
 }  // namespace
-
-bool HelpAsked(const std::vector<std::string>& args) {
-  if (args.empty()) return false;
-  const std::string& command = args.front();
-  if (IsHelp(command)) return true;
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    if (IsHelp(args[i])) return true;
-    if (TakesValue(command, args[i])) ++i;
-  }
-  return false;
-}
 
 std::string Printable(std::string_view text) {
   std::string out;

@@ -1,14 +1,9 @@
 #pragma once
-// How the analyser reads its command line for help and how it shows what the user typed.
+// How the analyser shows what the user typed.
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace bj::cli {
-
-// Whether "-h" or "--help" stands where an option is expected: as the command, or as an
-// argument that is not the value of the option before it ("tables --write -h" names a file).
-bool HelpAsked(const std::vector<std::string>& args);
 
 // `text` for a one-line message on a terminal: control characters (C0, DEL and C1, also when
 // encoded in UTF-8) as \n, \r, \t or \xHH, so that what the user typed cannot start a line of

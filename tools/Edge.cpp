@@ -22,7 +22,7 @@ struct EdgeRequest {
 
 EdgeRequest ParseArgs(const std::vector<std::string>& argv) {
   EdgeRequest req;
-  ArgReader args(argv);
+  CommandLine args(argv, CommandOptions("edge"));
   while (!args.AtEnd()) {
     const std::string option = args.NextOption();
     if (ApplyRuleOption(option, args, req.rules)) continue;

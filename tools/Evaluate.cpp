@@ -40,7 +40,7 @@ std::vector<int> Cards(const std::string& option, const std::string& text) {
 
 EvaluateRequest ParseArgs(const std::vector<std::string>& argv) {
   EvaluateRequest req;
-  ArgReader args(argv);
+  CommandLine args(argv, CommandOptions("evaluate"));
   bool haveHand = false;
   while (!args.AtEnd()) {
     const std::string option = args.NextOption();

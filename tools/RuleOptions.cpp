@@ -49,7 +49,7 @@ std::string Flag(char c) { return JsonQuote(std::string(1, c)); }
 
 }  // namespace
 
-bool ApplyRuleOption(const std::string& option, ArgReader& args, Rules& rules) {
+bool ApplyRuleOption(const std::string& option, CommandLine& args, Rules& rules) {
   if (option == "--decks") {
     SetRuleVariables(rules, kGroupDecks, ParseInt(args.Value(), 1, 8, "--decks") - 1);
   } else if (option == "--peek") {
@@ -73,7 +73,7 @@ bool ApplyRuleOption(const std::string& option, ArgReader& args, Rules& rules) {
   return true;
 }
 
-bool ApplyRoundRuleOption(const std::string& option, ArgReader& args, Rules& rules) {
+bool ApplyRoundRuleOption(const std::string& option, CommandLine& args, Rules& rules) {
   if (option == "--surrender") {
     args.NoValue();
     SetRuleVariables(rules, kGroupSurrender, 1);

@@ -3,17 +3,17 @@
 #include <string>
 
 #include "rules/Rules.h"
-#include "tools/ArgReader.h"
+#include "tools/CommandLine.h"
 
 namespace bj::cli {
 
 // Applies `option` (just read from `args`) to `rules` when it is a rule option; false
 // otherwise. Options apply in the order given, so those after --settings override the file.
-bool ApplyRuleOption(const std::string& option, ArgReader& args, Rules& rules);
+bool ApplyRuleOption(const std::string& option, CommandLine& args, Rules& rules);
 
 // The options of a whole round that valuing one hand does not need: --surrender (late
 // surrender offered) and --bj 1.5|1 (the payout of a natural). False for any other option.
-bool ApplyRoundRuleOption(const std::string& option, ArgReader& args, Rules& rules);
+bool ApplyRoundRuleOption(const std::string& option, CommandLine& args, Rules& rules);
 // Those two rules in words: "blackjack pays 3:2, no surrender".
 std::string RoundRulesText(const Rules& rules);
 

@@ -2,6 +2,7 @@
 
 #include "tools/CliError.h"
 #include "tools/CliText.h"
+#include "tools/CommandLine.h"
 #include "tools/Commands.h"
 
 namespace bj::cli {

@@ -42,7 +42,7 @@ int64_t ParseCount(const std::string& text, const std::string& what) {
 
 SimulateRequest ParseArgs(const std::vector<std::string>& argv) {
   SimulateRequest req;
-  ArgReader args(argv);
+  CommandLine args(argv, CommandOptions("simulate"));
   while (!args.AtEnd()) {
     const std::string option = args.NextOption();
     if (ApplyRuleOption(option, args, req.config.rules)) continue;

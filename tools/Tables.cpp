@@ -169,7 +169,7 @@ int RunTables(const std::vector<std::string>& argv, std::ostream& out) {
   Format format = Format::Text;
   std::string writePath;
   bool write = false;
-  ArgReader args(argv);
+  CommandLine args(argv, CommandOptions("tables"));
   while (!args.AtEnd()) {
     const std::string option = args.NextOption();
     if (ApplyRuleOption(option, args, rules)) continue;

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "tools/CardText.h"
+#include "tools/CliError.h"
 #include "tools/CliText.h"
+#include "tools/CommandLine.h"
+#include "tools/Commands.h"
 #include "tools/HandCheck.h"
 #include "tools/Json.h"
 
@@ -43,34 +47,36 @@ TEST(CardText, Lists) {
   }
 }
 
-JsonValue Parsed(const std::string& text) {
-  JsonValue v;
+Json Parsed(const std::string& text) {
+  Json v;
   std::string error;
   EXPECT_TRUE(ParseJson(text, v, error)) << text << ": " << error;
   return v;
 }
 
 TEST(JsonReader, ReadsEveryKindOfValue) {
-  const JsonValue v = Parsed(
+  const Json v = Parsed(
       " {\"n\": -12.5e1, \"z\": -0, \"t\": true, \"f\": false, \"x\": null,\n"
       "  \"a\": [1, [2, []], {}], \"s\": \"q\\\"\\\\\\/\\b\\f\\n\\r\\t\\u00e9\\ud83d\\ude00\"}\r");
-  ASSERT_EQ(v.type, JsonValue::Type::Object);
-  EXPECT_EQ(v.keys, (std::vector<std::string>{"n", "z", "t", "f", "x", "a", "s"}));
-  EXPECT_EQ(v.Find("n")->number, -125.0);
-  EXPECT_EQ(v.Find("z")->number, 0.0);
-  EXPECT_TRUE(v.Find("t")->boolean);
-  EXPECT_EQ(v.Find("f")->type, JsonValue::Type::Bool);
-  EXPECT_FALSE(v.Find("f")->boolean);
-  EXPECT_EQ(v.Find("x")->type, JsonValue::Type::Null);
-  const JsonValue& a = *v.Find("a");
-  ASSERT_EQ(a.items.size(), 3u);
-  EXPECT_EQ(a.items[1].items[0].number, 2.0);
-  EXPECT_TRUE(a.items[1].items[1].items.empty());
-  EXPECT_EQ(a.items[2].type, JsonValue::Type::Object);
-  EXPECT_EQ(v.Find("s")->text, "q\"\\/\b\f\n\r\t\xC3\xA9\xF0\x9F\x98\x80");
-  EXPECT_EQ(v.Find("missing"), nullptr);
-  EXPECT_EQ(Parsed("0.1").number, 0.1);
-  EXPECT_EQ(Parsed("[]").items.size(), 0u);
+  ASSERT_TRUE(v.is_object());
+  std::vector<std::string> keys;
+  for (const auto& member : v.items()) keys.push_back(member.key());
+  EXPECT_EQ(keys, (std::vector<std::string>{"n", "z", "t", "f", "x", "a", "s"}));
+  EXPECT_EQ(v.at("n").get<double>(), -125.0);
+  EXPECT_EQ(v.at("z").get<double>(), 0.0);
+  EXPECT_TRUE(v.at("t").get<bool>());
+  EXPECT_TRUE(v.at("f").is_boolean());
+  EXPECT_FALSE(v.at("f").get<bool>());
+  EXPECT_TRUE(v.at("x").is_null());
+  const Json& a = v.at("a");
+  ASSERT_EQ(a.size(), 3u);
+  EXPECT_EQ(a[1][0].get<double>(), 2.0);
+  EXPECT_TRUE(a[1][1].empty());
+  EXPECT_TRUE(a[2].is_object());
+  EXPECT_EQ(v.at("s").get<std::string>(), "q\"\\/\b\f\n\r\t\xC3\xA9\xF0\x9F\x98\x80");
+  EXPECT_FALSE(v.contains("missing"));
+  EXPECT_EQ(Parsed("0.1").get<double>(), 0.1);
+  EXPECT_EQ(Parsed("[]").size(), 0u);
 }
 
 TEST(JsonReader, RejectsMalformedText) {
@@ -113,7 +119,7 @@ TEST(JsonReader, RejectsMalformedText) {
       "'a'",
   };
   for (const char* text : bad) {
-    JsonValue v;
+    Json v;
     std::string error;
     EXPECT_FALSE(ParseJson(text, v, error)) << text;
     EXPECT_NE(error.find("column"), std::string::npos) << text << ": " << error;
@@ -122,18 +128,21 @@ TEST(JsonReader, RejectsMalformedText) {
 
 // Messages stay plain text whatever bytes the input held.
 TEST(JsonReader, ErrorNamesUnprintableBytesByCode) {
-  JsonValue v;
+  Json v;
   std::string error;
   EXPECT_FALSE(ParseJson("\xC3\xA9", v, error));
   EXPECT_EQ(error, "unexpected byte 0xC3 at column 1");
   EXPECT_FALSE(ParseJson("[1, x]", v, error));
   EXPECT_EQ(error, "unexpected character 'x' at column 5");
+  // nlohmann ends the text at a NUL byte; the reader does not.
+  EXPECT_FALSE(ParseJson(std::string("{} \0", 4), v, error));
+  EXPECT_EQ(error, "unexpected text after the value at column 4");
 }
 
 // Nesting is bounded, so hostile input gets an answer instead of exhausting the stack.
 TEST(JsonReader, DeepNestingIsRefusedNotFatal) {
   const std::string ok = std::string(60, '[') + std::string(60, ']');
-  JsonValue v;
+  Json v;
   std::string error;
   EXPECT_TRUE(ParseJson(ok, v, error)) << error;
   const std::string deep = std::string(100000, '[') + std::string(100000, ']');
@@ -146,7 +155,7 @@ TEST(JsonReader, DuplicateKeyAmongManyIsFoundQuickly) {
   std::string text = "{";
   for (int i = 0; i < 160000; ++i) text += "\"k" + std::to_string(i) + "\": 0, ";
   text += "\"k123\": 1}";
-  JsonValue v;
+  Json v;
   std::string error;
   const auto start = std::chrono::steady_clock::now();
   EXPECT_FALSE(ParseJson(text, v, error));
@@ -269,11 +278,78 @@ TEST(CliText, HelpOnlyWhereAnOptionIsExpected) {
       {{"evaluate", "--write", "-h"}, true},  // not an option of evaluate
       {{"evaluate", "-H"}, false},
       {{}, false},
+      {{"tables", "--", "-h"}, true},  // "--" is only a word we do not know
+      {{"tables", "--write", "--", "-h"}, true},
+      {{"evaluate", "--json=x", "-h"}, true},
+      {{"evaluate", "--decks=", "-h"}, true},  // an empty value given with "="
+      {{"evaluate", "--help=x"}, false},
+      {{"evaluate", "-hx"}, false},
   };
   for (const auto& row : rows) {
     std::string shown;
     for (const std::string& a : row.args) shown += a + " ";
     EXPECT_EQ(HelpAsked(row.args), row.help) << shown;
+  }
+}
+
+// The options as typed, "--name=value" and "--name value" alike, and the first mistake in the
+// line is the one told, in the analyser's own words.
+TEST(CommandLine, MessagesAndStatus) {
+  using Args = std::vector<std::string>;
+  const std::string notCard = "' is not a card (A, 2..9, T, J, Q, K or 10)";
+  const struct {
+    Args args;
+    std::string message;  // after "bjanalyze: "
+  } rows[] = {
+      {{"evaluate", "--decks=9"}, "--decks must be a whole number from 1 to 8, not '9'"},
+      {{"evaluate", "--decks="}, "--decks must be a whole number from 1 to 8, not ''"},
+      {{"evaluate", "--decks=", "3"}, "--decks must be a whole number from 1 to 8, not ''"},
+      {{"evaluate", "--decks"}, "--decks needs a value"},
+      {{"evaluate", "--up", "--json", "--hand", "2,9"}, "--up: '--json" + notCard},
+      {{"evaluate", "--seen=[2,3]"}, "--seen: '[2" + notCard},
+      {{"evaluate", "--json=true"}, "--json takes no value"},
+      {{"evaluate", "--json="}, "--json takes no value"},
+      {{"tables", "--h17=no"}, "--h17 takes no value"},
+      {{"edge", "--breakdown=1"}, "--breakdown takes no value"},
+      {{"simulate", "--rounds=0"},
+       "--rounds must be a whole number from 1 to 1000000000000, not '0'"},
+      {{"tables", "--format", "--", "--frob"}, "--format must be one of text|csv|json, not '--'"},
+      {{"evaluate", "--", "--up"}, "unknown option '--' for evaluate"},
+      {{"evaluate", "--frob=1"}, "unknown option '--frob' for evaluate"},
+      {{"evaluate", "-x=1"}, "unknown option '-x=1' for evaluate"},
+      {{"evaluate", "-uh"}, "unknown option '-uh' for evaluate"},
+      {{"evaluate", "--Up", "8"}, "unknown option '--Up' for evaluate"},
+      {{"evaluate", "--frob", "--decks", "9"}, "unknown option '--frob' for evaluate"},
+      {{"evaluate", "--decks", "9", "--frob"},
+       "--decks must be a whole number from 1 to 8, not '9'"},
+      {{"evaluate", "--frob", "--up"}, "unknown option '--frob' for evaluate"},
+      {{"evaluate", "--up", "8", "--hand", "2,9", "8"}, "unknown option '8' for evaluate"},
+      {{"batch", "--json"}, "batch takes no options; it reads requests from stdin"},
+  };
+  for (const auto& row : rows) {
+    std::istringstream in;
+    std::ostringstream out, err;
+    std::string shown;
+    for (const std::string& a : row.args) shown += a + " ";
+    EXPECT_EQ(cli::Run(row.args, in, out, err), kExitBadInput) << shown;
+    EXPECT_EQ(err.str(), "bjanalyze: " + row.message + "\n") << shown;
+    EXPECT_EQ(out.str(), "") << shown;
+  }
+}
+
+TEST(CommandLine, ValuesWithEqualsAsWithout) {
+  const std::vector<std::string> forms[] = {
+      {"evaluate", "--decks", "2", "--up", "8", "--hand", "2,9", "--seen", "3", "--json"},
+      {"evaluate", "--decks=2", "--up=8", "--hand=2,9", "--seen=3", "--json"},
+  };
+  std::string first;
+  for (const auto& args : forms) {
+    std::istringstream in;
+    std::ostringstream out, err;
+    EXPECT_EQ(cli::Run(args, in, out, err), kExitOk) << err.str();
+    if (first.empty()) first = out.str();
+    EXPECT_EQ(out.str(), first);
+    EXPECT_NE(out.str().find("\"decks\": 2"), std::string::npos) << out.str();
   }
 }
 

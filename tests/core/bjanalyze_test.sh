@@ -293,7 +293,8 @@ check "batch values a split hand (8 after splitting eights, then 3)" grep -q '"e
   printf '%s\n' "$GOOD"
 } | timeout 60 "$BIN" batch >"$WORK/batch" 2>"$WORK/err"
 check "batch replies are valid UTF-8" iconv -f UTF-8 -t UTF-8 "$WORK/batch" -o /dev/null
-check "a key that is not text is named by its bytes" grep -qF '{"error": "unknown key \"\\xFF\""}' <(sed -n 1p "$WORK/batch")
+check "a key that is not UTF-8 is refused where it goes wrong" \
+  grep -qxF '{"error": "malformed JSON: invalid UTF-8 in a string at column 3"}' <(sed -n 1p "$WORK/batch")
 check "a line over 64 KB is refused" grep -qx '{"error": "the line is longer than 65536 bytes"}' <(sed -n 2p "$WORK/batch")
 check "the line after it is answered" grep -q '"ev_draw"' <(sed -n 3p "$WORK/batch")
 check "every line gets one reply" test "$(wc -l <"$WORK/batch")" -eq 3

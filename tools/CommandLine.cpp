@@ -1,0 +1,175 @@
+#include "tools/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+#include <cstddef>
+
+#include "tools/CliError.h"
+
+namespace bj::cli {
+
+namespace {
+
+bool IsHelp(const std::string& arg) { return arg == "--help" || arg == "-h"; }
+
+// CLI11 reads a few words otherwise than the analyser: "--" ends its options; it takes
+// "--json=true" (or "=false", "=") as a flag's value; after "--decks=" it takes the next
+// argument as the value. Such a word reaches CLI11 as a stand-in, "\x01" and the word's index:
+// a plain word, which CLI11 hands back as the value of the option before it or as a word it
+// does not know, and which is then put back. A word that itself starts with "\x01" is stood in
+// for too, so that every stand-in is one of ours.
+constexpr char kStandIn = '\x01';
+
+// A word that is not one of the command's options, as the analyser reads it: "--name=value"
+// names "--name" (so that "--decks=" is an empty value and "--json=x" a flag given a value).
+void SplitWord(const std::string& word, std::string& name, std::optional<std::string>& value) {
+  const std::size_t eq = word.find('=');
+  if (word.rfind("--", 0) == 0 && eq != std::string::npos) {
+    name = word.substr(0, eq);
+    value = word.substr(eq + 1);
+  } else {
+    name = word;
+    value.reset();
+  }
+}
+
+}  // namespace
+
+std::vector<OptionName> CommandOptions(const std::string& command) {
+  const bool rounds = command == "edge" || command == "simulate";
+  if (command != "evaluate" && command != "tables" && !rounds) return {};
+  std::vector<OptionName> options = {
+      {"--decks", true},   {"--peek", true},       {"--s17", false},
+      {"--h17", false},    {"--double", true},     {"--das", false},
+      {"--no-das", false}, {"--split-aces", true}, {"--settings", true},
+  };
+  const auto add = [&options](std::initializer_list<OptionName> more) {
+    options.insert(options.end(), more);
+  };
+  if (command == "evaluate") {
+    add({{"--surrender", false},
+         {"--up", true},
+         {"--hand", true},
+         {"--seen", true},
+         {"--json", false}});
+  } else if (command == "tables") {
+    add({{"--format", true}, {"--write", true}});
+  } else {
+    add({{"--surrender", false}, {"--bj", true}, {"--json", false}});
+    if (command == "edge") {
+      add({{"--breakdown", false}});
+    } else {
+      add({{"--rounds", true}, {"--seed", true}, {"--threads", true}, {"--strategy", true}});
+    }
+  }
+  return options;
+}
+
+CommandLine::CommandLine(const std::vector<std::string>& args,
+                         const std::vector<OptionName>& options) {
+  std::vector<std::string> words;
+  words.reserve(args.size());
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    bool standIn = arg == "--" || (!arg.empty() && arg[0] == kStandIn);
+    const std::size_t eq = arg.find('=');
+    if (!standIn && arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+      for (const OptionName& option : options) {
+        if (arg.compare(0, eq, option.name) == 0) {
+          standIn = !option.takesValue || eq + 1 == arg.size();
+        }
+      }
+    }
+    words.push_back(standIn ? kStandIn + std::to_string(i) : arg);
+  }
+  const auto original = [&args](const std::string& word) -> const std::string& {
+    return !word.empty() && word[0] == kStandIn ? args[std::stoul(word.substr(1))] : word;
+  };
+
+  // Each option as CLI11 matches it, with the count of other words before it, so that the
+  // options and the other words can be put back in the order given.
+  struct Matched {
+    std::size_t wordsBefore;
+    Item item;
+  };
+  std::vector<Matched> matched;
+  CLI::App app;
+  app.set_help_flag();  // help is ours: only where an option is expected, whatever the command
+  app.allow_extras();   // a word that is no option is told in its turn, as "unknown option"
+  for (const OptionName& option : options) {
+    const std::string name = option.name;
+    if (option.takesValue) {
+      app.add_option(name,
+                     [&, name](const CLI::results_t& results) {
+                       matched.push_back(
+                           {app.remaining_size(), Item{name, original(results.front()), false}});
+                       return true;
+                     })
+          ->allow_extra_args(false)  // "[a,b]" is one value, not a list
+          ->trigger_on_parse();
+    } else {
+      app.add_flag_callback(
+             name,
+             [&, name] {
+               matched.push_back({app.remaining_size(), Item{name, std::nullopt, false}});
+             })
+          ->trigger_on_parse();
+    }
+  }
+  bool valueMissing = false;
+  std::vector<std::string> reversed(words.rbegin(), words.rend());  // CLI11 takes from the back
+  try {
+    app.parse(reversed);
+  } catch (const CLI::ArgumentMismatch&) {
+    valueMissing = true;  // the last word is an option that takes a value
+  }
+
+  const std::vector<std::string> others = app.remaining();
+  std::size_t m = 0;
+  for (std::size_t w = 0; w <= others.size(); ++w) {
+    while (m < matched.size() && matched[m].wordsBefore <= w) items_.push_back(matched[m++].item);
+    if (w == others.size()) break;
+    const std::string& word = original(others[w]);
+    help_ = help_ || IsHelp(word);
+    Item item;
+    SplitWord(word, item.name, item.value);
+    item.attached = item.value.has_value();
+    items_.push_back(std::move(item));
+  }
+  if (valueMissing) items_.push_back(Item{args.back(), std::nullopt, false});
+}
+
+bool CommandLine::HelpAsked() const { return help_; }
+
+std::string CommandLine::NextOption() { return items_[next_++].name; }
+
+std::string CommandLine::Value() {
+  const Item& item = items_[next_ - 1];
+  if (!item.value) throw CliError(item.name + " needs a value");
+  return *item.value;
+}
+
+void CommandLine::NoValue() const {
+  const Item& item = items_[next_ - 1];
+  if (item.attached) throw CliError(item.name + " takes no value");
+}
+
+bool HelpAsked(const std::vector<std::string>& args) {
+  if (args.empty()) return false;
+  if (IsHelp(args.front())) return true;
+  const std::vector<std::string> rest(args.begin() + 1, args.end());
+  return CommandLine(rest, CommandOptions(args.front())).HelpAsked();
+}
+
+int ParseInt(const std::string& text, int min, int max, const std::string& what) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  const auto result = std::from_chars(text.data(), end, value);
+  if (text.empty() || result.ec != std::errc() || result.ptr != end || value < min || value > max) {
+    throw CliError(what + " must be a whole number from " + std::to_string(min) + " to " +
+                   std::to_string(max) + ", not '" + text + "'");
+  }
+  return value;
+}
+
+}  // namespace bj::cli
