@@ -68,6 +68,21 @@ class StartupProbe : public QObject {
   long long launchedNs_;
 };
 
+// Title bars and task bars take the small pictures drawn for their size.
+void SetWindowIcon() {
+  QIcon icon;
+  const struct {
+    const char* file;
+    int size;
+  } kIconSizes[] = {{":/blackjack-16.svg", 16}, {":/blackjack-24.svg", 24},
+                    {":/blackjack.svg", 32},    {":/blackjack.svg", 48},
+                    {":/blackjack.svg", 64},    {":/blackjack.svg", 128}};
+  for (const auto& at : kIconSizes) {
+    icon.addPixmap(QIcon(QString::fromLatin1(at.file)).pixmap(at.size, at.size));
+  }
+  QApplication::setWindowIcon(icon);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -81,23 +96,14 @@ int main(int argc, char** argv) {
   }
   QApplication::setApplicationName(QStringLiteral("Blackjack"));
   QApplication::setDesktopFileName(QStringLiteral("blackjack"));
-  // Title bars and task bars take the small pictures drawn for their size.
-  QIcon icon;
-  const struct {
-    const char* file;
-    int size;
-  } kIconSizes[] = {{":/blackjack-16.svg", 16}, {":/blackjack-24.svg", 24},
-                    {":/blackjack.svg", 32},    {":/blackjack.svg", 48},
-                    {":/blackjack.svg", 64},    {":/blackjack.svg", 128}};
-  for (const auto& at : kIconSizes) {
-    icon.addPixmap(QIcon(QString::fromLatin1(at.file)).pixmap(at.size, at.size));
-  }
-  QApplication::setWindowIcon(icon);
   bj::InstallClickableImageAccessibility();
 
   bj::AppContext app;
   bj::Navigator navigator(app);
   EndOnSignals(navigator);
+  // Drawing the icon from its pictures takes longer than the first window's paint; the open
+  // windows take it up when it is set.
+  QObject::connect(&navigator, &bj::Navigator::welcomeShown, &SetWindowIcon);
   navigator.Start();
   // A signal during a start-up message box has ended the program already; exec() would
   // forget that and wait for the player.

@@ -147,7 +147,9 @@ bool Navigator::eventFilter(QObject* watched, QEvent* event) {
     welcome_->removeEventFilter(this);
     // After this paint has reached the screen.
     QTimer::singleShot(0, this, [this] {
-      if (!ending_) EnsureTable();
+      if (ending_) return;
+      emit welcomeShown();
+      EnsureTable();
     });
   }
   if (event->type() == QEvent::Close && strategy_ && watched == strategy_.get()) {

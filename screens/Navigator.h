@@ -63,6 +63,9 @@ class Navigator : public QObject {
  signals:
   // The program is ending: every screen is hidden and the event loop is told to stop.
   void programEnding();
+  // The welcome screen has been painted for the first time: what the start put off may
+  // follow.
+  void welcomeShown();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

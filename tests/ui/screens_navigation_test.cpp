@@ -139,6 +139,7 @@ void NavigationTest::StartNavigator() {
 void NavigationTest::startUpCreatesTheScreensInOrder() {
   nav_ = std::make_unique<Navigator>(*app_);
   QVERIFY(nav_->Welcome() == nullptr);
+  QSignalSpy shown(nav_.get(), &Navigator::welcomeShown);
   nav_->Start();
 
   QVERIFY(nav_->Welcome() != nullptr && nav_->Welcome()->isVisible());
@@ -149,6 +150,7 @@ void NavigationTest::startUpCreatesTheScreensInOrder() {
   QVERIFY(nav_->Table() == nullptr);
   QVERIFY(QTest::qWaitForWindowExposed(nav_->Welcome()));
   QTRY_VERIFY(nav_->Table() != nullptr);
+  QCOMPARE(shown.count(), 1);
   QVERIFY(nav_->History() != nullptr);
   QVERIFY(nav_->Table()->isHidden());
   QCOMPARE(nav_->Table()->objectName(), QStringLiteral("frmBlkJck"));
