@@ -50,7 +50,13 @@ class Player {
 
   void PlayRound(SimTotals& totals) {
     round_.Bet(1);
-    if (round_.phase() == Phase::Insurance) round_.AnswerInsurance(false);
+    if (round_.phase() == Phase::Insurance) {
+      // The best player insures exactly when the unseen cards make it worth more than declining.
+      const bool insure = strategy_ == SimStrategy::Best && InsuranceValue(shoe_.Unseen) > 0;
+      ++totals.insuranceOffers;
+      totals.insured += insure ? 1 : 0;
+      round_.AnswerInsurance(insure);
+    }
     bool surrendered = false;
     while (round_.phase() == Phase::Playing) {
       const Action action = Decide();
@@ -180,6 +186,8 @@ void SimTotals::Add(const SimTotals& o) {
   splits += o.splits;
   surrenders += o.surrenders;
   busts += o.busts;
+  insuranceOffers += o.insuranceOffers;
+  insured += o.insured;
 }
 
 double SimTotals::Mean() const { return rounds > 0 ? sum / static_cast<double>(rounds) : 0.0; }

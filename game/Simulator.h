@@ -19,6 +19,7 @@ struct SimTotals {
   int64_t rounds = 0;
   double sum = 0, sumSquares = 0;  // of the return per round, in units of the bet
   int64_t naturals = 0, doubles = 0, splits = 0, surrenders = 0, busts = 0;
+  int64_t insuranceOffers = 0, insured = 0;
 
   void Add(const SimTotals& other);
   double Mean() const;

@@ -46,12 +46,14 @@ void ShoeState::ShuffleShoe(int numDecks) {
   ShoeSize = static_cast<float>(n);
   Unseen.SetFullShoe(numDecks);
   random_->Seed();
-  // Each card trades places with one drawn from the whole shoe, not only from those after it.
-  for (int i = 0; i < n; ++i) {
-    const double x = n * random_->Next();
-    // A source outside [0, 1) must not reach outside the shoe; NaN fails both tests.
-    const int j = x >= n ? n - 1 : (x > 0 ? static_cast<int>(x) : 0);
-    std::swap(Shoe[i], Shoe[j]);
+  // Fisher-Yates: each place takes a card drawn uniformly from those not yet placed, so every
+  // order of the shoe is equally likely.
+  for (int i = 0; i < n - 1; ++i) {
+    const int left = n - i;
+    const double x = left * random_->Next();
+    // A source outside [0, 1) must not reach outside the cards left; NaN fails both tests.
+    const int k = x >= left ? left - 1 : (x > 0 ? static_cast<int>(x) : 0);
+    std::swap(Shoe[i], Shoe[i + k]);
   }
   CardsDealt = 0;
   RunningCount = 0;

@@ -25,10 +25,11 @@ declare -A allowed=(
   [tools]="tools $core"
   [bench]="bench $core"
   [tests/core]="tools $core"
-  [fuzz]="fuzz tools $core"
+  # The help and the history are read on the Qt side, so their targets reach it.
+  [fuzz]="fuzz tools stats $qt_base $core"
 )
 # Code that links no Qt.
-qt_free="$core tools bench tests/core fuzz"
+qt_free="$core tools bench tests/core"
 
 status=0
 in_list() {

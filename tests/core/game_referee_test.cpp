@@ -1,9 +1,10 @@
 // Random legal rounds from random rules, each checked against a referee that works out from the
 // shoe alone what the round must do: which card goes where, the dealer's draws, each hand's
 // outcome and the exact money (naturals, insurance, surrender, doubles, splits), what is live
-// when, the counts and the cards left, and that every shoe holds each card exactly once. Now
-// and then the shoe is left with a few cards before a bet, so that the round runs out of cards
-// and reshuffles in the middle.
+// when, the counts and the cards left, and that every shoe holds each card exactly once. The
+// round's summary (what the history keeps) must tell the same story, and every action that is
+// not live must be refused and change nothing. Now and then the shoe is left with a few cards
+// before a bet, so that the round runs out of cards and reshuffles in the middle.
 //
 // A few thousand rounds by default; BJ_REFEREE_ROUNDS=1000000 BJ_REFEREE_SEED=7 plays more
 // (see the README for a long run).
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <memory>
 #include <random>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -133,6 +135,7 @@ class RefereeTable {
     }
     const Money wonBefore = round_.state().TotalWon;
 
+    Refuse("IND2PR", "between rounds");
     Act('B');
     const int p1 = Next(CardTo::PlayerFirst, 0);
     See(0);
@@ -142,12 +145,14 @@ class RefereeTable {
     const int up = Next(CardTo::Up, 0);
     hands_[1] = {p1, p2};
     dealer_ = {hole_, up};
+    up_ = up;
     dealerNatural_ = Count(dealer_).total == 21;
     const bool playerNatural = Count(hands_[1]).total == 21;
 
     if (up == 1 && rules_.InsuranceOffered == 'Y') {
       Expect(round_.phase() == Phase::Insurance, "the insurance question is asked");
       CheckCounts("at the insurance question");
+      Refuse("BFD2PRS", "at the insurance question");
       insurance_ = Pick(2) == 0;
       reached_.insurance += insurance_ ? 1 : 0;
       Act(insurance_ ? 'I' : 'N');
@@ -163,13 +168,16 @@ class RefereeTable {
         if (!playerNatural) {
           money_ -= x_;
           chip_[1] = insurance_ ? ChipEnd::Returned : ChipEnd::Taken;
+          results_[1] = HandResult::Lost;
         } else {
           chip_[1] = ChipEnd::Returned;
+          results_[1] = HandResult::Pushed;
         }
       } else {
         SettleInsurance();
         money_ += rules_.BlackjackPays == 1.5f ? x_ * 3 / 2 : x_;
         chip_[1] = ChipEnd::Paid;
+        results_[1] = HandResult::Won;
       }
       over_ = true;
     } else if (peeks || playerNatural) {
@@ -188,6 +196,7 @@ class RefereeTable {
     Expect(round_.state().TotalWon == wonBefore + money_, "the total won moves by the result");
     CheckCards();
     CheckChips();
+    CheckSummary(playerNatural);
     if (pos_ >= inPlay_ - 15) {
       Expect(shoe_.CardsDealt == 0, "a shoe with 15 or fewer cards left is reshuffled");
       NewShoe();
@@ -220,6 +229,8 @@ class RefereeTable {
 
   void Reset() {
     hands_ = {};
+    results_ = {};
+    decisions_.clear();
     dealer_.clear();
     dealt_.clear();
     actions_.clear();
@@ -291,11 +302,14 @@ class RefereeTable {
 
   // ---- the player's actions ----
 
-  void Act(char a) {
-    before_ = shoe_.Shoe;
-    actions_ += a;
+  // The action `a` on the round: B bet, I and N the insurance answers, D draw, S stand, 2 double,
+  // P split, R surrender, F shuffle.
+  const RoundRecord* Call(char a) {
     const RoundRecord* r = nullptr;
     switch (a) {
+      case 'F':
+        r = &round_.Shuffle();
+        break;
       case 'B':
         r = &round_.Bet(static_cast<int>(x_ / kMoneyUnit));
         break;
@@ -321,11 +335,77 @@ class RefereeTable {
         r = &round_.Surrender();
         break;
     }
+    return r;
+  }
+
+  void Act(char a) {
+    before_ = shoe_.Shoe;
+    actions_ += a;
+    if (a != 'B') ExpectDecision(a);
+    const RoundRecord* r = Call(a);
     Expect(r != nullptr && !r->empty(), std::string("action ") + a + " was live");
     if (r != nullptr) records_.insert(records_.end(), r->begin(), r->end());
   }
 
   int InPlay() const { return split_ && onHand2_ ? 2 : 1; }
+
+  // What the summary must keep of decision `a`, taken now.
+  void ExpectDecision(char a) {
+    const bool insurance = a == 'I' || a == 'N';
+    const int h = insurance ? 1 : InPlay();
+    const auto& cards = hands_[static_cast<std::size_t>(h)];
+    Decision d;
+    d.upCard = up_;
+    d.cards = cards;
+    d.total = Count(cards).total;
+    d.stake = insurance ? x_ : stake_[static_cast<std::size_t>(h)];
+    const bool pair = !split_ && hits_ == 0 && cards.size() == 2 && cards[0] == cards[1];
+    d.kind = insurance           ? PositionKind::Insurance
+             : pair              ? PositionKind::Pair
+             : Count(cards).soft ? PositionKind::Soft
+                                 : PositionKind::Hard;
+    const std::string letters = "IND2PRS";
+    const Play plays[] = {Play::Insurance, Play::NoInsurance, Play::Draw, Play::Double,
+                          Play::Split,     Play::Surrender,   Play::Stand};
+    d.chosen = plays[letters.find(a)];
+    decisions_.push_back(d);
+  }
+
+  // Everything the round shows of itself, to tell whether an action changed anything.
+  std::string Fingerprint() const {
+    std::ostringstream out;
+    for (const int16_t c : shoe_.Shoe) out << c << ',';
+    out << '|' << shoe_.CardsDealt << ',' << shoe_.ShoeSize << ',' << shoe_.RunningCount << ','
+        << shoe_.TrueCount << ',' << shoe_.Unseen.CardsLeft;
+    for (const int16_t n : shoe_.Unseen.RankCount) out << ',' << n;
+    const RoundState& st = round_.state();
+    out << '|' << static_cast<int>(round_.phase()) << ',' << round_.LastResult() << ','
+        << round_.LastSummary().decisions.size() << ',' << round_.LastSummary().won;
+    const Live& l = round_.live();
+    out << '|' << l.stand << l.draw << l.doubleDown << l.split << l.splitShown << l.surrender
+        << l.chips << l.shuffle;
+    for (const Money m : st.Stake) out << ',' << m;
+    out << ',' << st.TotalWon << ',' << st.WonAtStart << ',' << st.DealtTotal << ','
+        << st.SplitActive << st.OnHand2 << st.Hand1Busted << st.Hand2Busted << st.Doubled[1]
+        << st.Doubled[2] << st.InsuranceAsked << st.InsuranceTaken << st.InsurancePending
+        << st.HoleCovered << ',' << st.HitsTaken << ',' << st.CardsOnTable << ',' << st.DealerDraws
+        << ',' << st.PlayerTotal << ',' << st.SoftAces << ',' << st.HitCard;
+    for (const Hand* h : {&st.Hands[1], &st.Hands[2], &st.Dealer}) {
+      out << '|';
+      for (int i = 0; i < h->Count(); ++i) out << h->Card(i) << ',';
+    }
+    return out.str();
+  }
+
+  // Each of `actions` is not live now: it must answer with nothing and change nothing.
+  void Refuse(const std::string& actions, const char* when) {
+    const std::string before = Fingerprint();
+    for (const char a : actions) {
+      const RoundRecord* r = Call(a);
+      Expect(r != nullptr && r->empty(), std::string("action ") + a + " is refused " + when);
+      Expect(Fingerprint() == before, std::string("a refused ") + a + " changes nothing " + when);
+    }
+  }
 
   bool DoubleLive() const {
     const int total = Count(hands_[static_cast<std::size_t>(InPlay())]).total;
@@ -350,6 +430,11 @@ class RefereeTable {
            std::string("Split live: ") + (pair ? "yes" : "no"));
     Expect((live.surrender && round_.SurrenderOffered()) == surrender, "Surrender live");
     CheckCounts("in the player's turn");
+    std::string refused = "BINF";
+    if (!dbl) refused += '2';
+    if (!pair) refused += 'P';
+    if (!surrender) refused += 'R';
+    Refuse(refused, "in the player's turn");
     if (!problem_.empty()) return;
 
     const int total = Count(h).total;
@@ -403,6 +488,7 @@ class RefereeTable {
         SeeHole();
         SettleInsurance();
         money_ -= x_ / 2;
+        results_[1] = HandResult::Surrendered;
         ++reached_.surrenders;
         chip_[1] = ChipEnd::Returned;
         over_ = true;
@@ -455,7 +541,11 @@ class RefereeTable {
       SettleInsurance();
       money_ -= x_;
       chip_[1] = insurance_ ? ChipEnd::Returned : ChipEnd::Taken;
-      if (split_) chip_[2] = ChipEnd::Returned;
+      results_[1] = HandResult::Lost;
+      if (split_) {
+        chip_[2] = ChipEnd::Returned;
+        results_[2] = HandResult::Pushed;
+      }
       ++reached_.dealerNaturalsLater;
       return;
     }
@@ -467,6 +557,7 @@ class RefereeTable {
       if (busted_[k]) {
         money_ -= stake_[k];
         chip_[k] = ChipEnd::Taken;
+        results_[k] = HandResult::Lost;
       }
       allBusted = allBusted && busted_[k];
     }
@@ -488,11 +579,14 @@ class RefereeTable {
       if (dealer > 21 || player > dealer) {
         money_ += stake_[k];
         chip_[k] = ChipEnd::Paid;
+        results_[k] = HandResult::Won;
       } else if (player < dealer) {
         money_ -= stake_[k];
         chip_[k] = ChipEnd::Taken;
+        results_[k] = HandResult::Lost;
       } else {
         chip_[k] = ChipEnd::Returned;
+        results_[k] = HandResult::Pushed;
         ++reached_.pushes;
       }
     }
@@ -541,6 +635,41 @@ class RefereeTable {
     }
   }
 
+  // The round's summary, as the history keeps it: the cards, each hand's result, the money and
+  // every decision in the order taken.
+  void CheckSummary(bool playerNatural) {
+    const RoundSummary& s = round_.LastSummary();
+    const int hands = split_ ? 2 : 1;
+    std::vector<std::vector<int>> handCards;
+    std::vector<HandResult> results;
+    for (int i = 1; i <= hands; ++i) {
+      handCards.push_back(hands_[static_cast<std::size_t>(i)]);
+      results.push_back(results_[static_cast<std::size_t>(i)]);
+    }
+    Expect(s.hands == handCards, "the summary's hands");
+    Expect(s.results == results, "the summary's result of each hand");
+    Expect(s.dealerCards == dealer_, "the summary's dealer cards, the hole card first");
+    Expect(s.bet == x_ && s.won == money_, "the summary's bet and money");
+    Expect(s.blackjack == playerNatural, "the summary's natural");
+    Expect(s.doubles == (doubled_[1] ? 1 : 0) + (doubled_[2] ? 1 : 0), "the summary's doubles");
+    Expect(s.split == split_, "the summary's split");
+    Expect(s.surrendered == (results_[1] == HandResult::Surrendered), "the summary's surrender");
+    Expect(s.insuranceTaken == insurance_, "the summary's insurance");
+    Expect(s.rules.NumDecks == rules_.NumDecks && s.rules.HitSoft17 == rules_.HitSoft17 &&
+               s.rules.BlackjackPays == rules_.BlackjackPays &&
+               s.rules.LateSurrender == rules_.LateSurrender,
+           "the summary's rules");
+    Expect(s.decisions.size() == decisions_.size(),
+           "one decision kept per decision taken (" + std::to_string(decisions_.size()) + ")");
+    for (std::size_t i = 0; i < s.decisions.size() && i < decisions_.size(); ++i) {
+      const Decision& got = s.decisions[i];
+      const Decision& want = decisions_[i];
+      Expect(got.chosen == want.chosen && got.upCard == want.upCard && got.cards == want.cards &&
+                 got.total == want.total && got.stake == want.stake && got.kind == want.kind,
+             "decision " + std::to_string(i + 1) + " as taken");
+    }
+  }
+
   std::mt19937_64& random_;
   Reached& reached_;
   Rules rules_;
@@ -563,6 +692,9 @@ class RefereeTable {
   int hole_ = 0;
   std::array<bool, 3> doubled_{}, busted_{};
   std::array<ChipEnd, 3> chip_{};
+  std::array<HandResult, 3> results_{};
+  std::vector<Decision> decisions_;
+  int up_ = 0;
   std::vector<Dealt> dealt_;
   std::vector<std::size_t> seen_;
   RoundRecord records_;

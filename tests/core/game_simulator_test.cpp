@@ -13,7 +13,8 @@ namespace {
 bool SameTotals(const SimTotals& a, const SimTotals& b) {
   return a.rounds == b.rounds && a.sum == b.sum && a.sumSquares == b.sumSquares &&
          a.naturals == b.naturals && a.doubles == b.doubles && a.splits == b.splits &&
-         a.surrenders == b.surrenders && a.busts == b.busts;
+         a.surrenders == b.surrenders && a.busts == b.busts &&
+         a.insuranceOffers == b.insuranceOffers && a.insured == b.insured;
 }
 
 TEST(Simulator, ASeedAndAThreadCountRepeatTheFigures) {
@@ -52,6 +53,28 @@ TEST(Simulator, ASeedAndAThreadCountRepeatTheFigures) {
     EXPECT_GT(first.busts, 0) << c.name;
     // The basic-strategy tables have no surrender chart: only the engine surrenders.
     EXPECT_EQ(first.surrenders > 0, c.surrender && c.strategy == SimStrategy::Best) << c.name;
+  }
+}
+
+// Deep in a single deck the tens left often make insurance worth taking: the engine's player
+// takes it then and only then; the tables' player never does.
+TEST(Simulator, OnlyTheBestPlayerInsuresAndOnlySometimes) {
+  const std::atomic<bool> go{false};
+  for (const SimStrategy strategy : {SimStrategy::Best, SimStrategy::Tables}) {
+    SimConfig config;
+    SetRuleVariables(config.rules, kGroupDecks, 0);  // one deck
+    config.rounds = 3000;
+    config.seed = 7;
+    config.threads = 1;
+    config.strategy = strategy;
+    const SimTotals t = Simulate(config, go);
+    ASSERT_GT(t.insuranceOffers, 100);
+    if (strategy == SimStrategy::Best) {
+      EXPECT_GT(t.insured, 0);
+      EXPECT_LT(t.insured, t.insuranceOffers);
+    } else {
+      EXPECT_EQ(t.insured, 0);
+    }
   }
 }
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
+#include <random>
 #include <set>
 
 #include "rules/Cards.h"
@@ -234,40 +236,81 @@ TEST(Shoe, FixedSeedShufflesRepeat) {
   EXPECT_EQ(InPlayCards(a), first);
 }
 
-// The exchange partner is floor(52 r) over the whole shoe at every step. With r = 0 every
-// card trades with position 0 (a Fisher-Yates shuffle would leave the order unchanged).
-TEST(Shoe, PartnerIsDrawnFromTheWholeShoe) {
-  std::vector<int> expected(52);
-  for (int i = 1; i < 52; ++i) expected[i] = i - 1;
-  expected[0] = 51;
+// Place i takes the card at i + floor((52 - i) r) among those not yet placed. With r = 0 each
+// card stays where it is; with r just below 1 each place takes the last card.
+TEST(Shoe, EachPlaceTakesOneOfTheCardsNotYetPlaced) {
+  std::vector<int> ordered(52);
+  std::iota(ordered.begin(), ordered.end(), 0);
   for (const double r : {0.0, -0.25}) {  // below 0 is taken as 0
     ShoeState s;
     s.SetRandomSource(std::make_unique<ScriptedSource>(std::vector<double>{r}));
     s.ShuffleShoe(1);
-    EXPECT_EQ(InPlayCards(s), expected) << r;
+    EXPECT_EQ(InPlayCards(s), ordered) << r;
   }
-  // r just below 1 gives the last position, and so does a source that wrongly returns 1.
-  for (const double r : {0.99999999, 1.0, 7.5}) {
+  // Place 0 takes 51, place 1 takes 0 (moved to 51), place 2 takes 1, ...: 51, 0, 1, ..., 50.
+  std::vector<int> last(52);
+  last[0] = 51;
+  for (int i = 1; i < 52; ++i) last[i] = i - 1;
+  for (const double r : {0.99999999, 1.0, 7.5}) {  // 1 and above are taken as just below 1
     ShoeState s;
     s.SetRandomSource(std::make_unique<ScriptedSource>(std::vector<double>{r}));
     s.ShuffleShoe(1);
-    std::vector<int> last(52);
-    last[0] = 51;
-    for (int i = 1; i < 51; ++i) last[i] = i - 1;
-    last[51] = 50;
     EXPECT_EQ(InPlayCards(s), last) << r;
   }
-  // r = 10.5 / 52 always trades with position 10.
+  // A script of exact draws: place i takes the card 2 places on while 3 or more are left.
+  std::vector<double> script;
+  for (int i = 0; i < 51; ++i) script.push_back((2.5) / (52 - i));
   ShoeState s;
-  s.SetRandomSource(std::make_unique<ScriptedSource>(std::vector<double>{10.5 / 52}));
+  s.SetRandomSource(std::make_unique<ScriptedSource>(script));
   s.ShuffleShoe(1);
-  std::vector<int> ten(52);
-  ten[0] = 10;
-  for (int i = 1; i <= 9; ++i) ten[i] = i - 1;
-  ten[10] = 51;
-  ten[11] = 9;
-  for (int i = 12; i < 52; ++i) ten[i] = i - 1;
-  EXPECT_EQ(InPlayCards(s), ten);
+  std::vector<int> expected = ordered;
+  for (int i = 0; i < 51; ++i) std::swap(expected[i], expected[std::min(i + 2, 51)]);
+  EXPECT_EQ(InPlayCards(s), expected);
+}
+
+// A stream that goes on across shuffles, as the table's clock-seeded one does.
+class StreamSource : public UniformSource {
+ public:
+  explicit StreamSource(uint64_t seed) : gen_(seed) {}
+  void Seed() override {}
+  double Next() override { return static_cast<double>(gen_() >> 11) * (1.0 / 9007199254740992.0); }
+
+ private:
+  std::mt19937_64 gen_;
+};
+
+// Every card is equally likely first. An exchange with a partner drawn from the whole shoe
+// puts an ace first 0.0720 of the time and a ten-valued card 0.2966 (8 and 11 standard errors
+// off over these shuffles); each face's share is checked too.
+TEST(Shoe, FirstCardIsUniform) {
+  constexpr int kShuffles = 200000;
+  ShoeState s;
+  s.SetRandomSource(std::make_unique<StreamSource>(12345));
+  std::vector<int> byFace(52, 0);
+  for (int k = 0; k < kShuffles; ++k) {
+    s.ShuffleShoe(1);
+    ++byFace[static_cast<std::size_t>(s.Shoe[0])];
+  }
+  const auto within = [](int hits, double p, const char* what) {
+    const double share = static_cast<double>(hits) / kShuffles;
+    const double se = std::sqrt(p * (1 - p) / kShuffles);
+    EXPECT_LT(std::abs(share - p), 4 * se) << what << ": " << share << " for " << p;
+  };
+  int aces = 0;
+  int tens = 0;
+  for (int face = 0; face < 52; ++face) {
+    const int rank = FaceRank(face);
+    if (rank == 1) aces += byFace[static_cast<std::size_t>(face)];
+    if (rank == 10) tens += byFace[static_cast<std::size_t>(face)];
+  }
+  within(aces, 4.0 / 52, "aces");
+  within(tens, 16.0 / 52, "ten-valued cards");
+  // Chi-square over the 52 faces, 51 degrees of freedom: 99.9 % of uniform shuffles stay below
+  // 87.97.
+  double chi2 = 0;
+  const double expected = kShuffles / 52.0;
+  for (const int hits : byFace) chi2 += (hits - expected) * (hits - expected) / expected;
+  EXPECT_LT(chi2, 87.97);
 }
 
 TEST(Shoe, StackedCardsComeNext) {
