@@ -51,6 +51,7 @@ std::vector<OptionName> CommandOptions(const std::string& command) {
   };
   if (command == "evaluate") {
     add({{"--surrender", false},
+         {"--bj", true},
          {"--up", true},
          {"--hand", true},
          {"--seen", true},
