@@ -1,5 +1,5 @@
 // One line of the analyser's batch input. Every reply is one line of valid JSON: an object
-// with the values or with "error".
+// with the values, with what a natural is worth, or with "error".
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -22,7 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   std::string error;
   BJ_FUZZ_CHECK(cli::ParseJson(reply, json, error));
   BJ_FUZZ_CHECK(json.is_object());
-  BJ_FUZZ_CHECK(json.contains("error") || json.contains("ev_draw"));
+  BJ_FUZZ_CHECK(json.contains("error") || json.contains("ev_draw") || json.contains("natural"));
+  // A natural is only paid: nothing to play, nothing to surrender.
+  if (json.contains("natural")) {
+    BJ_FUZZ_CHECK(!json.contains("ev_draw") && !json.contains("surrender"));
+  }
   for (std::size_t i = 0; i < reply.size();) {
     const auto c = static_cast<unsigned char>(reply[i]);
     if (c < 0x80) {

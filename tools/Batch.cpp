@@ -14,6 +14,8 @@
 #include "tools/EngineChecks.h"
 #include "tools/HandCheck.h"
 #include "tools/Json.h"
+#include "tools/Natural.h"
+#include "tools/StdIo.h"
 
 namespace bj::cli {
 
@@ -66,7 +68,7 @@ Rules ParseRules(const Json* v) {
   if (!v->is_object()) throw CliError("\"rules\" must be an object");
   CheckKeys(*v,
             {"hit_soft_17", "double_min_total", "double_any_cards", "double_after_split",
-             "split_aces", "surrender", "peek"},
+             "split_aces", "surrender", "peek", "blackjack_pays"},
             " in \"rules\"");
   if (const Json* f = Find(*v, "hit_soft_17")) rules.HitSoft17 = Flag(*f, "hit_soft_17");
   if (const Json* f = Find(*v, "double_min_total")) {
@@ -89,6 +91,11 @@ Rules ParseRules(const Json* v) {
       throw CliError("\"peek\" must be \"Y\", \"A\" or \"N\"");
     }
     rules.PeekRule = f->get_ref<const std::string&>()[0];
+  }
+  if (const Json* f = Find(*v, "blackjack_pays")) {
+    const double pays = f->is_number() ? f->get<double>() : 0;
+    if (pays != 1.5 && pays != 1) throw CliError("\"blackjack_pays\" must be 1.5 or 1");
+    rules.BlackjackPays = static_cast<float>(pays);
   }
   return rules;
 }
@@ -144,11 +151,25 @@ Request ReadRequest(const Json& req) {
   return out;
 }
 
+bool Blank(const std::string& line) {
+  return line.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
 std::string Answer(const std::string& line, Engine& engine) {
+  // Answered like any other line, so that the answers stay line for line with the requests.
+  if (Blank(line)) throw CliError("empty request");
   Json json;
   std::string error;
   if (!ParseJson(line, json, error)) throw CliError("malformed JSON: " + error);
   const Request req = ReadRequest(json);
+  if (IsNatural(req.hand)) {
+    const NaturalValue v = ValueNatural(req.rules, req.unseen, req.hand.UpCard);
+    std::string out = "{\"natural\": true, \"blackjack_pays\": " + JsonNumber(v.pays) +
+                      ", \"dealer_natural\": " + JsonNumber(v.dealerNatural) +
+                      ", \"value\": " + JsonNumber(v.value);
+    if (req.hand.UpCard == 1) out += ", \"insurance\": " + JsonNumber(InsuranceValue(req.unseen));
+    return out + "}";
+  }
   // The raw engine: doubling is not judged by any rule here. Surrender is the first decision.
   const bool surrender = req.rules.LateSurrender && req.hand.HitCard == 0;
   const HandValue v =
@@ -199,10 +220,6 @@ bool ReadLine(std::istream& in, std::string& line, bool& tooLong) {
   }
 }
 
-bool Blank(const std::string& line) {
-  return line.find_first_not_of(" \t\r\n") == std::string::npos;
-}
-
 }  // namespace
 
 std::string BatchReply(const std::string& line, Engine& engine) {
@@ -219,7 +236,6 @@ int RunBatch(const std::vector<std::string>& argv, std::istream& in, std::ostrea
   std::string line;
   bool tooLong = false;
   while (ReadLine(in, line, tooLong)) {
-    if (!tooLong && Blank(line)) continue;
     try {
       if (tooLong) {
         throw CliError("the line is longer than " + std::to_string(kMaxLineLength) + " bytes");
@@ -228,8 +244,9 @@ int RunBatch(const std::vector<std::string>& argv, std::istream& in, std::ostrea
     } catch (const CliError& e) {
       out << "{\"error\": " << JsonQuote(e.what()) << "}\n";
     }
-    // Answer each line at once, so a caller can talk to the analyser line by line.
-    out.flush();
+    // Answer each line at once, so a caller can talk to the analyser line by line; and stop
+    // as soon as an answer is lost, as the caller would take the next one for its line.
+    CheckWritten(out);
   }
   return kExitOk;
 }

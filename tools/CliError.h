@@ -6,7 +6,7 @@
 namespace bj::cli {
 
 constexpr int kExitOk = 0;
-constexpr int kExitFailed = 1;    // a file could not be written
+constexpr int kExitFailed = 1;    // a file or the output could not be written
 constexpr int kExitBadInput = 2;  // the request itself is wrong
 
 struct CliError : std::runtime_error {

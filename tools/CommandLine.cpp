@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cstddef>
+#include <map>
 
 #include "tools/CliError.h"
 
@@ -16,8 +17,10 @@ bool IsHelp(const std::string& arg) { return arg == "--help" || arg == "-h"; }
 // "--json=true" (or "=false", "=") as a flag's value; after "--decks=" it takes the next
 // argument as the value. Such a word reaches CLI11 as a stand-in, "\x01" and the word's index:
 // a plain word, which CLI11 hands back as the value of the option before it or as a word it
-// does not know, and which is then put back. A word that itself starts with "\x01" is stood in
-// for too, so that every stand-in is one of ours.
+// does not know, and which is then put back. Every word holding a "\x01" anywhere is stood in
+// for too, so that CLI11 never sees the byte in the user's text; a stand-in is put back only
+// when it is one made here, found in the table of stand-ins, never by reading the index out of
+// the text.
 constexpr char kStandIn = '\x01';
 
 // A word that is not one of the command's options, as the analyser reads it: "--name=value"
@@ -48,6 +51,7 @@ std::vector<OptionName> CommandOptions(const std::string& command) {
   };
   if (command == "evaluate") {
     add({{"--surrender", false},
+         {"--bj", true},
          {"--up", true},
          {"--hand", true},
          {"--seen", true},
@@ -69,9 +73,10 @@ CommandLine::CommandLine(const std::vector<std::string>& args,
                          const std::vector<OptionName>& options) {
   std::vector<std::string> words;
   words.reserve(args.size());
+  std::map<std::string, std::size_t> standIns;  // stand-in -> index of the word in `args`
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    bool standIn = arg == "--" || (!arg.empty() && arg[0] == kStandIn);
+    bool standIn = arg == "--" || arg.find(kStandIn) != std::string::npos;
     const std::size_t eq = arg.find('=');
     if (!standIn && arg.rfind("--", 0) == 0 && eq != std::string::npos) {
       for (const OptionName& option : options) {
@@ -80,10 +85,16 @@ CommandLine::CommandLine(const std::vector<std::string>& args,
         }
       }
     }
-    words.push_back(standIn ? kStandIn + std::to_string(i) : arg);
+    if (standIn) {
+      words.push_back(kStandIn + std::to_string(i));
+      standIns.emplace(words.back(), i);
+    } else {
+      words.push_back(arg);
+    }
   }
-  const auto original = [&args](const std::string& word) -> const std::string& {
-    return !word.empty() && word[0] == kStandIn ? args[std::stoul(word.substr(1))] : word;
+  const auto original = [&args, &standIns](const std::string& word) -> const std::string& {
+    const auto it = standIns.find(word);
+    return it == standIns.end() ? word : args[it->second];
   };
 
   // Each option as CLI11 matches it, with the count of other words before it, so that the

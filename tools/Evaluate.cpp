@@ -13,6 +13,7 @@
 #include "tools/Commands.h"
 #include "tools/EngineChecks.h"
 #include "tools/Json.h"
+#include "tools/Natural.h"
 #include "tools/RuleOptions.h"
 
 namespace bj::cli {
@@ -45,10 +46,9 @@ EvaluateRequest ParseArgs(const std::vector<std::string>& argv) {
   while (!args.AtEnd()) {
     const std::string option = args.NextOption();
     if (ApplyRuleOption(option, args, req.rules)) continue;
-    if (option == "--surrender") {
-      args.NoValue();
-      SetRuleVariables(req.rules, kGroupSurrender, 1);
-    } else if (option == "--up") {
+    // --surrender, and --bj for what a natural pays.
+    if (ApplyRoundRuleOption(option, args, req.rules)) continue;
+    if (option == "--up") {
       const std::vector<int> up = Cards(option, args.Value());
       if (up.size() != 1) throw CliError("--up takes exactly one card");
       req.up = up[0];
@@ -115,7 +115,8 @@ std::string JsonRanks(const std::vector<int>& ranks) {
   return s + "]";
 }
 
-std::string HandTotalText(const std::vector<int>& hand) {
+std::string HandTotalText(const std::vector<int>& hand, bool natural) {
+  if (natural) return "blackjack";
   const int hard = HardTotal(hand);
   if (Aces(hand) > 0 && hard + 10 <= 21) return "soft " + std::to_string(hard + 10);
   return "total " + std::to_string(hard);
@@ -125,6 +126,48 @@ std::string Padded(const std::string& s, int width) {
   std::ostringstream os;
   os << std::setw(width) << s;
   return os.str();
+}
+
+void WriteHeading(std::ostream& out, const EvaluateRequest& req, const Composition& unseen,
+                  bool natural) {
+  out << "Rules: " << RulesText(req.rules) << (req.rules.LateSurrender ? "; late surrender" : "")
+      << "\n";
+  out << "Dealer shows " << CardName(req.up) << "; you have " << CardList(req.hand) << " ("
+      << HandTotalText(req.hand, natural) << ")";
+  if (!req.seen.empty()) out << "; seen " << CardList(req.seen);
+  out << "; " << unseen.CardsLeft << " unseen cards\n\n";
+}
+
+void WriteInsurance(std::ostream& out, const Composition& unseen) {
+  const float insurance = InsuranceValue(unseen);
+  out << "INSURANCE" << Padded(FormatNumber(insurance, "##.000"), 7) << "  against NO INSURANCE "
+      << FormatNumber(0.0, "##.000") << (insurance > 0 ? ": take it" : ": decline") << "\n";
+}
+
+// A natural has nothing to choose but the insurance: it is paid, or pushes against the
+// dealer's natural.
+void WriteNatural(std::ostream& out, const EvaluateRequest& req, const Composition& unseen,
+                  bool insuranceShown) {
+  const NaturalValue v = ValueNatural(req.rules, unseen, req.up);
+  if (req.json) {
+    out << "{\"rules\": " << RulesJson(req.rules) << ", \"up\": " << req.up
+        << ", \"hand\": " << JsonRanks(req.hand) << ", \"natural\": true"
+        << ", \"blackjack_pays\": " << JsonNumber(v.pays)
+        << ", \"dealer_natural\": " << JsonNumber(v.dealerNatural)
+        << ", \"value\": " << JsonNumber(v.value);
+    if (insuranceShown) out << ", \"insurance\": " << JsonNumber(InsuranceValue(unseen));
+    out << "}\n";
+    return;
+  }
+  WriteHeading(out, req, unseen, true);
+  out << "BLACKJACK: pays " << FormatNumber(v.pays, "##.000")
+      << (v.pays > 1.25 ? " (3:2)" : " (1:1)") << "\n";
+  if (v.dealerNatural > 0) {
+    out << "  a push against the dealer's natural (chance "
+        << FormatNumber(v.dealerNatural, "#.0000") << "): worth " << FormatNumber(v.value, "##.000")
+        << "\n";
+  }
+  if (insuranceShown) WriteInsurance(out, unseen);
 }
 
 }  // namespace
@@ -145,10 +188,17 @@ int RunEvaluate(const std::vector<std::string>& argv, std::ostream& out) {
   hand.FirstCard = static_cast<int16_t>(req.hand[0]);
   hand.SecondCard = static_cast<int16_t>(req.hand[1]);
   hand.HitCard = static_cast<int16_t>(req.hand.size() > 2 ? req.hand.back() : 0);
+  const bool insuranceShown = req.up == 1 && req.rules.InsuranceOffered == 'Y';
+  if (IsNatural(hand)) {
+    // Refused where any other hand would be, so that the shoes valued are the same.
+    const Unvalued why = HandUnvalued(unseen, hand);
+    if (why != Unvalued::None) throw CliError(UnvaluedReason(why, unseen));
+    WriteNatural(out, req, unseen, insuranceShown);
+    return kExitOk;
+  }
   Engine engine;
   // Late surrender is the first decision: on the first two cards only.
   const bool surrenderShown = req.rules.LateSurrender && req.hand.size() == 2;
-  const bool insuranceShown = req.up == 1 && req.rules.InsuranceOffered == 'Y';
   const HandValue value = ValueChoices(engine, req.rules, unseen, hand,
                                        DoubleAllowed(req.rules, req.hand), surrenderShown);
   if (!value.valued()) throw CliError(UnvaluedReason(value.why, unseen));
@@ -180,13 +230,7 @@ int RunEvaluate(const std::vector<std::string>& argv, std::ostream& out) {
     return kExitOk;
   }
 
-  out << "Rules: " << RulesText(req.rules) << (req.rules.LateSurrender ? "; late surrender" : "")
-      << "\n";
-  out << "Dealer shows " << CardName(req.up) << "; you have " << CardList(req.hand) << " ("
-      << HandTotalText(req.hand) << ")";
-  if (!req.seen.empty()) out << "; seen " << CardList(req.seen);
-  out << "; " << unseen.CardsLeft << " unseen cards\n\n";
-
+  WriteHeading(out, req, unseen, false);
   out << "Dealer's total" << Padded("17", 8);
   for (int t = 18; t <= 21; ++t) out << Padded(std::to_string(t), 8);
   out << Padded("Busts", 10) << "\n";
@@ -210,11 +254,7 @@ int RunEvaluate(const std::vector<std::string>& argv, std::ostream& out) {
           << FormatNumber(value.PlayOn, "##.000") << "\n";
     }
   }
-  if (insuranceShown) {
-    const float insurance = InsuranceValue(unseen);
-    out << "INSURANCE" << Padded(FormatNumber(insurance, "##.000"), 7) << "  against NO INSURANCE "
-        << FormatNumber(0.0, "##.000") << (insurance > 0 ? ": take it" : ": decline") << "\n";
-  }
+  if (insuranceShown) WriteInsurance(out, unseen);
   return kExitOk;
 }
 

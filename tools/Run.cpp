@@ -4,12 +4,13 @@
 #include "tools/CliText.h"
 #include "tools/CommandLine.h"
 #include "tools/Commands.h"
+#include "tools/StdIo.h"
 
 namespace bj::cli {
 
 const char* const kUsage = R"(Usage:
-  bjanalyze evaluate [rules] [--surrender] --up CARD --hand CARD,CARD[,CARD...]
-                    [--seen CARD,...] [--json]
+  bjanalyze evaluate [rules] [--surrender] [--bj 1.5|1] --up CARD
+                    --hand CARD,CARD[,CARD...] [--seen CARD,...] [--json]
   bjanalyze tables [rules] [--format text|csv|json] [--write FILE]
   bjanalyze batch < requests.jsonl
   bjanalyze --help
@@ -19,7 +20,10 @@ evaluate  The dealer's outcome probabilities and the values of drawing, standing
           up-card, the hand and the seen cards. Values are in units of the bet.
           With --surrender (late surrender offered) a two-card hand also gets
           SURRENDER (-.500), weighed against playing on; with an ace up, the
-          value of taking insurance (beside .000 for declining it).
+          value of taking insurance (beside .000 for declining it). A natural
+          (an ace and a ten) is not played: BLACKJACK, what it pays (3:2, or 1:1
+          with --bj 1) and what it is worth with a push against a dealer's
+          natural.
 tables    The basic-strategy tables for the rules, from a full shoe. In the text
           charts each cell is the first-named play's gain with a letter for the
           better play. CSV: table,row,then up-cards 2..10,A; row is the total
@@ -28,13 +32,15 @@ tables    The basic-strategy tables for the rules, from a full shoe. In the text
 batch     One JSON request per input line, one JSON answer per line:
           {"rules": {"hit_soft_17": "N", "double_min_total": 7,
            "double_any_cards": "N", "double_after_split": "Y", "split_aces": 1,
-           "surrender": "N", "peek": "Y"},
+           "surrender": "N", "peek": "Y", "blackjack_pays": 1.5},
            "rank_count": [ten counts, ace first], "cards_left": n,
            "up_card": 1..10, "player_total": n (aces as 1), "soft_aces": n,
            "first_card": 1..10, "second_card": 1..10, "hit_card": 0..10}
           Rule keys may be left out (defaults as shown). The answer has
           "surrender" when it is offered and "hit_card" is 0, and "insurance"
-          when "up_card" is 1. A bad line is answered with {"error": "..."}.
+          when "up_card" is 1. A natural is answered with {"natural": true,
+          "blackjack_pays": 1.5, "dealer_natural": chance, "value": worth}.
+          A bad or blank line is answered with {"error": "..."}.
 
 Cards: A, 2..9, and T, J, Q, K or 10 for a ten-valued card; lower case too.
 
@@ -50,7 +56,7 @@ Rules (the default is the first choice of each):
   --settings FILE             the rules of a "Bjinit.dat" settings file (only
                               read); options after it override it
 
-Exit status: 0 done, 1 a file could not be written, 2 bad input.
+Exit status: 0 done, 1 a file or the output could not be written, 2 bad input.
 )";
 
 const char* const kRoundUsage = R"(Usage:
@@ -79,26 +85,36 @@ Rules: those of evaluate and tables (see bjanalyze --help), and
   --bj 1.5|1                  a natural pays 3 to 2 (the default) or 1 to 1
 )";
 
+namespace {
+
+int RunCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out) {
+  const std::vector<std::string> rest(args.begin() + 1, args.end());
+  const bool roundCommand = args.front() == "edge" || args.front() == "simulate";
+  if (HelpAsked(args)) {
+    out << (roundCommand ? kRoundUsage : kUsage);
+    return kExitOk;
+  }
+  const std::string& command = args.front();
+  if (command == "evaluate") return RunEvaluate(rest, out);
+  if (command == "tables") return RunTables(rest, out);
+  if (command == "batch") return RunBatch(rest, in, out);
+  if (command == "edge") return RunEdge(rest, out);
+  if (command == "simulate") return RunSimulate(rest, out);
+  throw CliError("unknown command '" + command + "' (try --help)");
+}
+
+}  // namespace
+
 int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
         std::ostream& err) {
   if (args.empty()) {
     err << kUsage;
     return kExitBadInput;
   }
-  const std::vector<std::string> rest(args.begin() + 1, args.end());
   try {
-    const bool roundCommand = args.front() == "edge" || args.front() == "simulate";
-    if (HelpAsked(args)) {
-      out << (roundCommand ? kRoundUsage : kUsage);
-      return kExitOk;
-    }
-    const std::string& command = args.front();
-    if (command == "evaluate") return RunEvaluate(rest, out);
-    if (command == "tables") return RunTables(rest, out);
-    if (command == "batch") return RunBatch(rest, in, out);
-    if (command == "edge") return RunEdge(rest, out);
-    if (command == "simulate") return RunSimulate(rest, out);
-    throw CliError("unknown command '" + command + "' (try --help)");
+    const int status = RunCommand(args, in, out);
+    CheckWritten(out);
+    return status;
   } catch (const CliError& e) {
     out.flush();
     err << "bjanalyze: " << Printable(e.what()) << "\n";

@@ -297,6 +297,7 @@ TEST(CliText, HelpOnlyWhereAnOptionIsExpected) {
 TEST(CommandLine, MessagesAndStatus) {
   using Args = std::vector<std::string>;
   const std::string notCard = "' is not a card (A, 2..9, T, J, Q, K or 10)";
+  const std::string soh = "\x01";  // the byte that starts the reader's own stand-ins
   const struct {
     Args args;
     std::string message;  // after "bjanalyze: "
@@ -325,6 +326,17 @@ TEST(CommandLine, MessagesAndStatus) {
       {{"evaluate", "--frob", "--up"}, "unknown option '--frob' for evaluate"},
       {{"evaluate", "--up", "8", "--hand", "2,9", "8"}, "unknown option '8' for evaluate"},
       {{"batch", "--json"}, "batch takes no options; it reads requests from stdin"},
+      // Any bytes of a word are only the word.
+      {{"evaluate", "--decks=" + soh + "99999999", "--up", "8", "--hand", "2,9"},
+       "--decks must be a whole number from 1 to 8, not '\\x0199999999'"},
+      {{"evaluate", "--decks=" + soh + "7"},
+       "--decks must be a whole number from 1 to 8, not '\\x017'"},
+      {{"evaluate", "--decks", soh + "0"},
+       "--decks must be a whole number from 1 to 8, not '\\x010'"},
+      {{"evaluate", "--up=8", "--hand=2," + soh + "1"}, "--hand: '\\x011" + notCard},
+      {{"evaluate", "--json=" + soh + "2"}, "--json takes no value"},
+      {{"evaluate", "--frob=" + soh + "1", "--decks", "9"}, "unknown option '--frob' for evaluate"},
+      {{"evaluate", soh + "1", "--decks", "9"}, "unknown option '\\x011' for evaluate"},
   };
   for (const auto& row : rows) {
     std::istringstream in;

@@ -130,6 +130,56 @@ check "batch: no surrender after a draw" test "$(sed -n 2p "$WORK/batch" | grep 
 check "batch: insurance under an ace" test "$(json_values insurance 3 <(sed -n 3p "$WORK/batch"))" = "-0.071"
 check "batch: a bad peek rule" grep -q '^{"error": "\\"peek\\" must be' <(sed -n 4p "$WORK/batch")
 
+# --- a natural is paid, or pushes against the dealer's natural; it is never played ---
+# The arguments | the BLACKJACK line | the push line, or nothing where the up-card cannot make
+# the dealer a natural. One deck: 3 aces among 49 unseen under a ten, 15 tens under an ace;
+# six decks less A up, T, A, 2, 3: 95 tens among 307.
+while IFS='|' read -r args pays push; do
+  # shellcheck disable=SC2086  # the words are arguments
+  run evaluate $args
+  if [[ $STATUS -eq 0 ]] && grep -qxF "$pays" "$WORK/out" &&
+    if [[ -z $push ]]; then ! grep -q 'push' "$WORK/out"; else grep -qxF "$push" "$WORK/out"; fi &&
+    grep -q '(blackjack)' "$WORK/out" &&
+    ! grep -Eq '^(Dealer.s total|DRAW|STAND|DOUBLE|SPLIT|SURRENDER)|soft 21' "$WORK/out"; then
+    pass "natural: evaluate $args"
+  else
+    fail "natural: evaluate $args (status $STATUS: $(cat "$WORK/out" "$WORK/err"))"
+  fi
+done <<'EOF'
+--up 8 --hand A,T|BLACKJACK: pays 1.500 (3:2)|
+--up 8 --hand K,A --bj 1|BLACKJACK: pays 1.000 (1:1)|
+--up 5 --hand A,Q --surrender --peek N|BLACKJACK: pays 1.500 (3:2)|
+--up T --hand A,K --surrender --peek N|BLACKJACK: pays 1.500 (3:2)|  a push against the dealer's natural (chance .0612): worth 1.408
+--up T --hand 10,A|BLACKJACK: pays 1.500 (3:2)|  a push against the dealer's natural (chance .0612): worth 1.408
+--up A --hand A,T --surrender|BLACKJACK: pays 1.500 (3:2)|  a push against the dealer's natural (chance .3061): worth 1.041
+--decks 6 --bj 1 --up A --hand T,A --seen 2,3|BLACKJACK: pays 1.000 (1:1)|  a push against the dealer's natural (chance .3094): worth .691
+EOF
+run evaluate --up A --hand A,T
+check "natural under an ace: insurance is still offered" grep -Eq '^INSURANCE +-\.041 .*decline$' "$WORK/out"
+run evaluate --surrender --up A --hand A,T --json
+check "natural in json: its worth, insurance, nothing to play" grep -qF \
+  '"hand": [1, 10], "natural": true, "blackjack_pays": 1.5, "dealer_natural": 0.306122449, "value": 1.04081633, "insurance": -0.0408163257}' \
+  "$WORK/out"
+cp "$WORK/out" "$WORK/natural.json"
+run evaluate --surrender --up A --hand 10,A --json
+check "a natural's cards in either order" diff <(sed 's/"hand": [^]]*]//' "$WORK/natural.json") \
+  <(sed 's/"hand": [^]]*]//' "$WORK/out")
+# The same hands as batch requests: the same figures.
+printf '%s\n' \
+  '{"rank_count": [2,4,4,4,4,4,4,4,4,15], "cards_left": 49, "up_card": 1, "player_total": 11, "soft_aces": 1, "first_card": 10, "second_card": 1, "hit_card": 0}' \
+  '{"rules": {"blackjack_pays": 1, "surrender": "Y"}, "rank_count": [3,4,4,4,4,4,4,3,4,15], "cards_left": 49, "up_card": 8, "player_total": 11, "soft_aces": 1, "first_card": 1, "second_card": 10, "hit_card": 0}' \
+  '{"rules": {"blackjack_pays": 2}, "rank_count": [3,4,4,4,4,4,4,3,4,15], "cards_left": 49, "up_card": 8, "player_total": 11, "soft_aces": 1, "first_card": 1, "second_card": 10, "hit_card": 0}' \
+  '{"rank_count": [3,4,4,4,4,4,4,4,3,14], "cards_left": 48, "up_card": 10, "player_total": 21, "soft_aces": 1, "first_card": 1, "second_card": 1, "hit_card": 10}' \
+  | "$BIN" batch >"$WORK/batch" 2>"$WORK/err"
+check "batch: a natural under an ace" grep -qxF \
+  '{"natural": true, "blackjack_pays": 1.5, "dealer_natural": 0.306122449, "value": 1.04081633, "insurance": -0.0408163257}' \
+  <(sed -n 1p "$WORK/batch")
+check "batch: a natural paid 1:1, no surrender" grep -qxF \
+  '{"natural": true, "blackjack_pays": 1, "dealer_natural": 0, "value": 1}' <(sed -n 2p "$WORK/batch")
+check "batch: a natural pays 1.5 or 1" grep -qxF '{"error": "\"blackjack_pays\" must be 1.5 or 1"}' \
+  <(sed -n 3p "$WORK/batch")
+check "batch: 21 after splitting aces is played, not a natural" grep -q '"ev_stand"' <(sed -n 4p "$WORK/batch")
+
 # --- help and usage ---
 run --help
 check "--help exits 0" test "$STATUS" -eq 0
@@ -164,6 +214,11 @@ expect_bad "a value that is not an option is not help" "'-h' is not a card" eval
 # What the user typed cannot forge a second message line.
 expect_bad "a line break in a command is shown escaped" "unknown command 'x\\\\nbjanalyze: all fine'" $'x\nbjanalyze: all fine'
 expect_bad "an escape sequence in a card is shown escaped" "'\\\\x1B\\[2J' is not a card" evaluate --up 8 --hand $'2,\e[2J'
+# A 0x01 byte is only a byte of the value it is in.
+expect_bad "a 0x01 byte in a value, a large number after it" "not '\\\\x0199999999'$" \
+  evaluate --decks=$'\x01'99999999 --up 8 --hand 2,9
+expect_bad "a 0x01 byte in a value, a small number after it" "not '\\\\x017'$" \
+  evaluate --decks=$'\x01'7 --up 8 --hand 2,9
 
 # --- settings files are read, never created ---
 run evaluate --settings "$WORK/Bjinit.dat" --up 8 --hand 2,9
@@ -184,23 +239,25 @@ check "--settings overrides options before it" grep -q '"decks": 6' "$WORK/out"
 
 # --- batch ---
 GOOD='{"rank_count": [4,3,4,4,4,4,4,3,4,16], "cards_left": 50, "up_card": 8, "player_total": 11, "soft_aces": 0, "first_card": 2, "second_card": 9, "hit_card": 0}'
-printf '%s\n' "$GOOD" '' '{"rank_count": [4,3' "$GOOD" \
+printf '%s\n' "$GOOD" '' $' \t\r' '{"rank_count": [4,3' "$GOOD" \
   '{"rank_count": [4,4,4,4,4,4,4,4,4,16], "cards_left": 51, "up_card": 8, "player_total": 11, "soft_aces": 0, "first_card": 2, "second_card": 9, "hit_card": 0}' \
   '{"rank_count": [0,0,0,0,0,0,0,0,0,9], "cards_left": 9, "up_card": 1, "player_total": 20, "soft_aces": 0, "first_card": 10, "second_card": 10, "hit_card": 0}' \
   '{"rules": {"hit_soft_17": "yes"}, "rank_count": [4,3,4,4,4,4,4,3,4,16], "cards_left": 50, "up_card": 8, "player_total": 11, "soft_aces": 0, "first_card": 2, "second_card": 9, "hit_card": 0}' \
   | "$BIN" batch >"$WORK/batch" 2>"$WORK/err"
 STATUS=$?
 check "batch exits 0 with a bad line among good ones" test "$STATUS" -eq 0
-check "batch answers every request, skipping the blank line" test "$(wc -l <"$WORK/batch")" -eq 6
+check "batch answers every line, blank ones too" test "$(wc -l <"$WORK/batch")" -eq 8
 check "batch answers a good line" \
   grep -Eq '^\{"ev_draw": -?[0-9.e-]+, "ev_stand": -?[0-9.e-]+, "ev_double": -?[0-9.e-]+, "ev_split": -2, "dealer_prob": \[[^]]*\], "dealer_bust": [0-9.e-]+, "soft_aces": 0, "best": "(draw|stand|double|split)"\}$' \
   <(sed -n 1p "$WORK/batch")
-check "batch answers a malformed line with an error" grep -Eq '^\{"error": "malformed JSON[^"]*"\}$' <(sed -n 2p "$WORK/batch")
-check "batch answers the line after the malformed one" diff <(sed -n 1p "$WORK/batch") <(sed -n 3p "$WORK/batch")
-check "batch rejects counts that do not add up" grep -q '"error": .*cards_left' <(sed -n 4p "$WORK/batch")
+check "batch answers an empty line with an error" grep -qx '{"error": "empty request"}' <(sed -n 2p "$WORK/batch")
+check "batch answers a line of blanks with an error" grep -qx '{"error": "empty request"}' <(sed -n 3p "$WORK/batch")
+check "batch answers a malformed line with an error" grep -Eq '^\{"error": "malformed JSON[^"]*"\}$' <(sed -n 4p "$WORK/batch")
+check "batch answers the line after the malformed one" diff <(sed -n 1p "$WORK/batch") <(sed -n 5p "$WORK/batch")
+check "batch rejects counts that do not add up" grep -q '"error": .*cards_left' <(sed -n 6p "$WORK/batch")
 check "batch refuses a shoe that can only give the dealer a blackjack" \
-  grep -q '^{"error": "every unseen card would give the dealer a blackjack"}$' <(sed -n 5p "$WORK/batch")
-check "batch rejects a bad rule value" grep -q '^{"error": "\\"hit_soft_17\\" must be' <(sed -n 6p "$WORK/batch")
+  grep -q '^{"error": "every unseen card would give the dealer a blackjack"}$' <(sed -n 7p "$WORK/batch")
+check "batch rejects a bad rule value" grep -q '^{"error": "\\"hit_soft_17\\" must be' <(sed -n 8p "$WORK/batch")
 check "batch values carry 7 significant digits" \
   grep -Eq '"ev_draw": -?0\.[0-9]{7}' <(sed -n 1p "$WORK/batch")
 
@@ -298,6 +355,35 @@ check "a key that is not UTF-8 is refused where it goes wrong" \
 check "a line over 64 KB is refused" grep -qx '{"error": "the line is longer than 65536 bytes"}' <(sed -n 2p "$WORK/batch")
 check "the line after it is answered" grep -q '"ev_draw"' <(sed -n 3p "$WORK/batch")
 check "every line gets one reply" test "$(wc -l <"$WORK/batch")" -eq 3
+
+# --- output that cannot be written fails the run, told once ---
+for args in "tables --format csv" "evaluate --up 8 --hand 2,9" "evaluate --up 8 --hand A,T --json" \
+  "batch" "--help"; do
+  # shellcheck disable=SC2086  # the words are arguments
+  timeout 60 "$BIN" $args <<<"$GOOD" >/dev/full 2>"$WORK/err"
+  STATUS=$?
+  if [[ $STATUS -eq 1 && "$(cat "$WORK/err")" == "bjanalyze: cannot write the output: No space left on device" ]]; then
+    pass "$args >/dev/full fails"
+  else
+    fail "$args >/dev/full fails (status $STATUS, stderr: $(cat "$WORK/err"))"
+  fi
+done
+# A disk that fills part-way: the file may not grow past 4 KB; what is written beyond is lost.
+(trap '' XFSZ && ulimit -f 4 && exec "$BIN" tables --format csv) >"$WORK/part.csv" 2>"$WORK/err"
+check "tables cut short by a full disk exits 1" test $? -eq 1
+check "tables cut short says why" grep -qx 'bjanalyze: cannot write the output: File too large' "$WORK/err"
+yes "$GOOD" | head -n 100 | (trap '' XFSZ && ulimit -f 4 && exec "$BIN" batch) >"$WORK/part.jsonl" 2>"$WORK/err"
+check "batch cut short by a full disk exits 1" test "${PIPESTATUS[2]}" -eq 1
+check "batch cut short says why, once" grep -qx 'bjanalyze: cannot write the output: File too large' "$WORK/err"
+
+# --- standard input that cannot be read is bad input, not an empty batch ---
+timeout 60 "$BIN" batch </ >"$WORK/out" 2>"$WORK/err"
+check "batch from a folder exits 2" test $? -eq 2
+check "batch from a folder says why" grep -qx 'bjanalyze: cannot read standard input: Is a directory' "$WORK/err"
+timeout 60 "$BIN" batch <&- >"$WORK/out" 2>"$WORK/err"
+check "batch from a closed standard input exits 2" test $? -eq 2
+check "batch from a closed standard input says why" \
+  grep -qx 'bjanalyze: cannot read standard input: Bad file descriptor' "$WORK/err"
 
 # --- files that are not what they seem: never waited on, swallowed or replaced ---
 mkfifo "$WORK/fifo"
