@@ -25,9 +25,10 @@ declare -A allowed=(
   [tools]="tools $core"
   [bench]="bench $core"
   [tests/core]="tools $core"
-  [fuzz]="fuzz tools $core"
+  [fuzz]="fuzz tools stats $core"
 )
-# Code that links no Qt.
+# Code that includes no Qt header itself (the history's fuzzing target reaches Qt SQL through
+# stats/ only).
 qt_free="$core tools bench tests/core fuzz"
 
 status=0
