@@ -293,9 +293,10 @@ HistoryStore::HistoryStore(QString path, Warn warn)
 }
 
 HistoryStore::~HistoryStore() {
-  // The last chance: a file another program holds is given about a second.
+  // The last chance: a file another program holds is given about half a second, so that the
+  // program still ends promptly.
   QString why;
-  for (int attempt = 0; attempt < 4 && Waits(); ++attempt) {
+  for (int attempt = 0; attempt < 2 && Waits(); ++attempt) {
     if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     Fault fault = Fault::None;
     if (open_ || OpenOrMoveAside(&why, &fault)) fault = Flush(&why);
@@ -578,6 +579,7 @@ bool HistoryStore::Write(const RoundSummary& r, QSqlError* error) {
 std::vector<RoundSummary> HistoryStore::AllTime() const {
   std::vector<RoundSummary> out;
   int leftOut = 0;
+  bool read = false;
   if (open_ && !clearWaits_) {
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
     QSqlQuery q(db);
@@ -585,9 +587,11 @@ std::vector<RoundSummary> HistoryStore::AllTime() const {
     // One read transaction: the rounds and their decisions as they stood together.
     const bool begun = q.exec(QStringLiteral("BEGIN"));
     QMap<qint64, std::size_t> byId;
-    if (q.exec(QStringLiteral(
-            "SELECT id, ended_at, rules, bet, won, dealer, hands, results, blackjack, doubles, "
-            "split, surrendered, insurance FROM rounds ORDER BY id"))) {
+    // A file another program holds is waited for once, not at every query.
+    read = q.exec(QStringLiteral(
+        "SELECT id, ended_at, rules, bet, won, dealer, hands, results, blackjack, doubles, "
+        "split, surrendered, insurance FROM rounds ORDER BY id"));
+    if (read) {
       while (q.next()) {
         RoundSummary r;
         if (!ReadRound(q, &r)) {
@@ -598,9 +602,9 @@ std::vector<RoundSummary> HistoryStore::AllTime() const {
         out.push_back(std::move(r));
       }
     }
-    if (q.exec(QStringLiteral(
-            "SELECT round_id, up_card, cards, total, kind, chosen, chosen_value, best, "
-            "best_value, stake, valued FROM decisions ORDER BY round_id, seq"))) {
+    if (read && q.exec(QStringLiteral(
+                    "SELECT round_id, up_card, cards, total, kind, chosen, chosen_value, best, "
+                    "best_value, stake, valued FROM decisions ORDER BY round_id, seq"))) {
       while (q.next()) {
         const auto at = byId.find(q.value(0).toLongLong());
         if (at == byId.end()) continue;
@@ -612,7 +616,8 @@ std::vector<RoundSummary> HistoryStore::AllTime() const {
         out[*at].decisions.push_back(std::move(d));
       }
     }
-    if (q.exec(QStringLiteral("SELECT COUNT(*) FROM practice WHERE typeof(correct) <> 'integer' OR "
+    if (read &&
+        q.exec(QStringLiteral("SELECT COUNT(*) FROM practice WHERE typeof(correct) <> 'integer' OR "
                               "correct NOT IN (0, 1)")) &&
         q.next()) {
       leftOut += q.value(0).toInt();
@@ -620,11 +625,13 @@ std::vector<RoundSummary> HistoryStore::AllTime() const {
     q.finish();
     if (begun) q.exec(QStringLiteral("COMMIT"));
   }
-  if (leftOut > 0 && leftOut != leftOutTold_) {
-    qWarning("%s: %d %s out of range %s left out", qPrintable(QFileInfo(path_).fileName()), leftOut,
-             leftOut == 1 ? "row" : "rows", leftOut == 1 ? "was" : "were");
+  if (read && leftOut != leftOutTold_) {
+    if (leftOut > 0) {
+      qWarning("%s: %d %s out of range %s left out", qPrintable(QFileInfo(path_).fileName()),
+               leftOut, leftOut == 1 ? "row" : "rows", leftOut == 1 ? "was" : "were");
+    }
+    leftOutTold_ = leftOut;
   }
-  leftOutTold_ = leftOut;
   out.insert(out.end(), waiting_.begin(), waiting_.end());
   return out;
 }

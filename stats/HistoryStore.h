@@ -32,7 +32,8 @@ class HistoryStore {
   // is told through `warn` (a warning box when none is given): once when a file is moved
   // aside, once when rounds start to wait, and once when they have all been written.
   explicit HistoryStore(QString path = QString::fromLatin1(kHistoryFileName), Warn warn = {});
-  // Writes what still waits, trying a busy file again for about a second.
+  // Writes what still waits, trying a busy file again for about half a second; what cannot be
+  // written then is lost, and the player is told so.
   ~HistoryStore();
   HistoryStore(const HistoryStore&) = delete;
   HistoryStore& operator=(const HistoryStore&) = delete;

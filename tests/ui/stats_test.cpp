@@ -397,6 +397,28 @@ class StatsTest : public QObject {
     }
   }
 
+  // "Clear history" while the file is held: done when it is let go, before the new rounds.
+  void clearingAHeldFileIsDoneLater() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("BJstats.db"));
+    const std::vector<RoundSummary> rounds = Rounds(4);
+    Warnings warnings;
+    HistoryStore store(path, warnings.Sink());
+    store.Record(rounds[0]);
+    store.RecordPractice(false);
+    {
+      Locker locker(path, QStringLiteral("BEGIN IMMEDIATE"));
+      store.Clear();
+      QVERIFY(store.AllTime().empty());
+      QCOMPARE(store.AllTimePractice(), PracticeFigures{});
+      store.Record(rounds[1]);
+    }
+    store.Record(rounds[2]);
+    QCOMPARE(warnings.texts.size(), 2);
+    QCOMPARE(EndedAt(HistoryStore(path, {}).AllTime()), EndedAt({rounds[1], rounds[2]}));
+    QCOMPARE(HistoryStore(path, {}).AllTimePractice(), PracticeFigures{});
+  }
+
   // A folder where no file can be made, a pipe: told once, and the session still counts.
   void aFileThatCannotBeMadeIsToldOnce() {
     QTemporaryDir dir;
