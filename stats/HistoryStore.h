@@ -2,12 +2,21 @@
 // The history of every round played, kept in "BJstats.db" (SQLite) in the data folder: one row
 // per round with its decisions, written in one transaction when the round ends, so a crash
 // loses at most the round in play. The count-practice answers are kept beside them.
+//
+// A round the file does not take (another program holds it, the disk is full) waits in memory
+// and is written, in order and once, at the next round's end or answer when the file takes
+// writes again, and last when the store goes away. Rows read back are checked: one out of
+// range is left out of the figures and counted on stderr.
 #include <QString>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "game/Decision.h"
 #include "stats/StatsFigures.h"
+
+class QSqlError;
 
 namespace bj {
 
@@ -17,22 +26,25 @@ class HistoryStore {
  public:
   using Warn = std::function<void(const QString& text)>;
 
-  // Opens the database at `path`, or starts one. A file that cannot be opened or is damaged is
-  // renamed aside with the date and a new one is started; a database that cannot be written is
-  // left alone and the history is kept for this run only. Each problem is told once, through
-  // `warn` (a warning box when none is given).
+  // Opens the database at `path`, or starts one. A file that is not a database or is damaged
+  // is renamed aside with the date and a new one is started; one that is busy (another program
+  // holds it) or cannot be written is left alone and tried again when a round ends. The player
+  // is told through `warn` (a warning box when none is given): once when a file is moved
+  // aside, once when rounds start to wait, and once when they have all been written.
   explicit HistoryStore(QString path = QString::fromLatin1(kHistoryFileName), Warn warn = {});
+  // Writes what still waits, trying a busy file again for about half a second; what cannot be
+  // written then is lost, and the player is told so.
   ~HistoryStore();
   HistoryStore(const HistoryStore&) = delete;
   HistoryStore& operator=(const HistoryStore&) = delete;
 
-  // A round that ended: kept for this session and written to the database.
+  // A round that ended: kept for this session and written to the database with any that wait.
   void Record(const RoundSummary& round);
-  // A count-practice answer.
+  // A count-practice answer, likewise.
   void RecordPractice(bool correct);
 
   const std::vector<RoundSummary>& Session() const { return session_; }
-  // Every round kept, the oldest first: the database's and those it could not take.
+  // Every round kept, the oldest first: the database's (those in range) and those waiting.
   std::vector<RoundSummary> AllTime() const;
   const PracticeFigures& SessionPractice() const { return sessionPractice_; }
   PracticeFigures AllTimePractice() const;
@@ -40,30 +52,44 @@ class HistoryStore {
   // Forgets every round and answer, this session's too.
   void Clear();
 
-  // The database is open and takes writes.
-  bool Writable() const { return writable_; }
+  // The database is open and nothing waits to be written to it.
+  bool Writable() const;
+  // The rounds waiting to be written.
+  std::size_t Waiting() const { return waiting_.size(); }
   // Where a damaged file was moved to this run; empty when none was.
   const QString& MovedAside() const { return movedAside_; }
 
   static constexpr int kSchemaVersion = 1;
 
  private:
-  bool Open(QString* why);
+  enum class Fault { None, Busy, Damaged, Other };
+  struct Answer {
+    int64_t at = 0;
+    bool correct = false;
+  };
+
+  Fault Open(QString* why);
+  bool OpenOrMoveAside(QString* why, Fault* fault);
   void Close();
-  void WriteFailed(const QString& why);
-  bool Write(const RoundSummary& round, QString* why);
+  bool Waits() const;
+  Fault Flush(QString* why);
+  bool Write(const RoundSummary& round, QSqlError* error);
+  // Writes what waits, if anything does; tells the player when it starts or stops waiting.
+  // `waitedRounds` and `waitedAnswers`: how many had already waited before this try.
+  void CatchUp(std::size_t waitedRounds, std::size_t waitedAnswers);
 
   QString path_;
   QString connection_;
   Warn warn_;
   bool open_ = false;
-  bool writable_ = false;
-  bool warnedWrite_ = false;
+  bool told_ = false;        // the player was told that the history waits
+  bool clearWaits_ = false;  // "Clear history" still to be done in the file
   QString movedAside_;
   std::vector<RoundSummary> session_;
-  std::vector<RoundSummary> unsaved_;  // rounds the database did not take
+  std::vector<RoundSummary> waiting_;  // rounds not written yet, the oldest first
+  std::vector<Answer> waitingPractice_;
   PracticeFigures sessionPractice_;
-  PracticeFigures unsavedPractice_;
+  mutable int leftOutTold_ = 0;  // rows out of range last told on stderr
 };
 
 }  // namespace bj

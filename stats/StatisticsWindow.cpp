@@ -199,10 +199,17 @@ void StatisticsWindow::Refresh() {
   ShowFigures(1, Summarise(all), store_.AllTimePractice());
   ShowChart(all);
   ShowMistakes(all);
-  historyNote_->setText(store_.Writable()
-                            ? QString()
-                            : QStringLiteral("The history file cannot be written: all time "
-                                             "shows what it held and this run."));
+  QString note;
+  if (store_.Waiting() > 0) {
+    note = QStringLiteral("%1 waiting to be written to the history file; all time counts them.")
+               .arg(store_.Waiting() == 1 ? QStringLiteral("1 round is")
+                                          : QStringLiteral("%1 rounds are").arg(store_.Waiting()));
+  } else if (!store_.Writable()) {
+    note = QStringLiteral(
+        "The history file cannot be written just now: it is tried again when "
+        "a round ends.");
+  }
+  historyNote_->setText(note);
 }
 
 void StatisticsWindow::ShowFigures(int column, const Figures& f, const PracticeFigures& p) {

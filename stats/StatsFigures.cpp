@@ -1,57 +1,83 @@
 #include "stats/StatsFigures.h"
 
 #include <cmath>
+#include <limits>
+#include <tuple>
 
 namespace bj {
 
-Money CostInMoney(const Decision& d) {
-  return static_cast<Money>(
-      std::nearbyint(static_cast<double>(d.Cost()) * static_cast<double>(d.stake)));
-}
-
 namespace {
 
+// A sum that stops at the type's bounds.
+template <typename T>
+void Add(T& sum, T value) {
+  if (__builtin_add_overflow(sum, value, &sum)) {
+    sum = value < 0 ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
+  }
+}
+
+constexpr std::size_t kKinds = std::tuple_size_v<decltype(Figures::byKind)>;
+
+// Valued, of a kind in range, and with finite values.
+bool Gradable(const Decision& d) {
+  return d.valued && static_cast<std::size_t>(d.kind) < kKinds && std::isfinite(d.chosenValue) &&
+         std::isfinite(d.bestValue);
+}
+
 void Grade(GradeFigures& g, const Decision& d) {
-  ++g.decisions;
+  Add(g.decisions, 1);
   if (!d.Mistake()) {
-    ++g.correct;
+    Add(g.correct, 1);
     return;
   }
   g.costBets += d.Cost();
-  g.costMoney += CostInMoney(d);
+  Add(g.costMoney, CostInMoney(d));
 }
 
 }  // namespace
 
+const GradeFigures& Figures::Of(PositionKind kind) const {
+  static const GradeFigures kNone;
+  const auto i = static_cast<std::size_t>(kind);
+  return i < byKind.size() ? byKind[i] : kNone;
+}
+
+Money CostInMoney(const Decision& d) {
+  const double money = std::nearbyint(static_cast<double>(d.Cost()) * static_cast<double>(d.stake));
+  // Below 2^63 in magnitude, so that the conversion is defined.
+  constexpr double kLimit = 9.2e18;
+  return std::isfinite(money) && std::fabs(money) < kLimit ? static_cast<Money>(money) : 0;
+}
+
 Figures Summarise(const std::vector<RoundSummary>& rounds) {
   Figures f;
   for (const RoundSummary& r : rounds) {
-    ++f.rounds;
+    Add(f.rounds, 1);
     for (HandResult result : r.results) {
       switch (result) {
         case HandResult::Won:
-          ++f.handsWon;
+          Add(f.handsWon, 1);
           break;
         case HandResult::Lost:
-          ++f.handsLost;
+          Add(f.handsLost, 1);
           break;
         case HandResult::Pushed:
-          ++f.handsPushed;
+          Add(f.handsPushed, 1);
           break;
         case HandResult::Surrendered:
           break;  // counted with the surrenders
       }
     }
-    f.blackjacks += r.blackjack ? 1 : 0;
-    f.doubles += r.doubles;
-    f.splits += r.split ? 1 : 0;
-    f.surrenders += r.surrendered ? 1 : 0;
-    f.insuranceTaken += r.insuranceTaken ? 1 : 0;
-    f.won += r.won;
+    Add(f.blackjacks, r.blackjack ? 1 : 0);
+    Add(f.doubles, r.doubles);
+    Add(f.splits, r.split ? 1 : 0);
+    Add(f.surrenders, r.surrendered ? 1 : 0);
+    Add(f.insuranceTaken, r.insuranceTaken ? 1 : 0);
+    Add(f.won, r.won);
     for (const Decision& d : r.decisions) {
-      if (!d.valued) continue;
+      if (!Gradable(d)) continue;
       Grade(f.grades, d);
-      Grade(f.byKind[static_cast<std::size_t>(d.kind)], d);
+      Grade(f.byKind.at(static_cast<std::size_t>(d.kind)), d);
     }
   }
   return f;
@@ -62,9 +88,9 @@ std::vector<RunningPoint> RunningTotals(const std::vector<RoundSummary>& rounds)
   out.reserve(rounds.size());
   RunningPoint at;
   for (const RoundSummary& r : rounds) {
-    at.won += r.won;
+    Add(at.won, r.won);
     for (const Decision& d : r.decisions) {
-      if (d.Mistake()) at.givenAway += CostInMoney(d);
+      if (Gradable(d) && d.Mistake()) Add(at.givenAway, CostInMoney(d));
     }
     out.push_back(at);
   }
@@ -75,7 +101,7 @@ std::vector<Decision> LastMistakes(const std::vector<RoundSummary>& rounds, std:
   std::vector<Decision> out;
   for (auto r = rounds.rbegin(); r != rounds.rend() && out.size() < count; ++r) {
     for (auto d = r->decisions.rbegin(); d != r->decisions.rend() && out.size() < count; ++d) {
-      if (d->Mistake()) out.push_back(*d);
+      if (Gradable(*d) && d->Mistake()) out.push_back(*d);
     }
   }
   return out;

@@ -1,6 +1,8 @@
 #pragma once
 // The figures of the statistics window, worked out from a list of finished rounds. Plain
-// functions with no window, so a session can be checked in a test.
+// functions with no window, so a session can be checked in a test. Any values are taken: a
+// decision of a kind out of range or with a value that is not finite is not graded, and sums
+// of money stop at the largest amount rather than overflow.
 #include <array>
 #include <cstddef>
 #include <vector>
@@ -33,12 +35,13 @@ struct Figures {
   GradeFigures grades;
   std::array<GradeFigures, 4> byKind{};  // indexed by PositionKind
 
-  const GradeFigures& Of(PositionKind kind) const { return byKind[static_cast<std::size_t>(kind)]; }
+  // Empty for a kind out of range.
+  const GradeFigures& Of(PositionKind kind) const;
 };
 
 Figures Summarise(const std::vector<RoundSummary>& rounds);
 
-// A decision's cost in money, rounded to the ten-thousandth.
+// A decision's cost in money, rounded to the ten-thousandth (0 when out of any range).
 Money CostInMoney(const Decision& d);
 
 // After each round: the money won so far and the money given away so far.

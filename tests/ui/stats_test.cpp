@@ -1,5 +1,7 @@
 // The history of the rounds and the statistics window: what is written comes back, a damaged
-// file is put aside, a database that takes no writes is told once, and the window's figures.
+// file is put aside, rounds the file does not take wait and are written once it does, rows
+// out of range are left out, and the window's figures.
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <QDir>
@@ -8,10 +10,16 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <thread>
 
 #include "stats/HistoryStore.h"
 #include "stats/StatisticsWindow.h"
@@ -120,6 +128,76 @@ void ExpectSame(const std::vector<RoundSummary>& got, const std::vector<RoundSum
   }
 }
 
+// `count` rounds told apart by their time: the session's three again and again.
+std::vector<RoundSummary> Rounds(std::size_t count) {
+  std::vector<RoundSummary> out;
+  const std::vector<RoundSummary> session = Session();
+  for (std::size_t i = 0; i < count; ++i) {
+    out.push_back(session[i % session.size()]);
+    out.back().endedAt = 1'800'000'000 + static_cast<int64_t>(i);
+  }
+  return out;
+}
+
+std::vector<int64_t> EndedAt(const std::vector<RoundSummary>& rounds) {
+  std::vector<int64_t> out;
+  for (const RoundSummary& r : rounds) out.push_back(r.endedAt);
+  return out;
+}
+
+// Another program holding the history file: its own connection with a transaction open.
+class Locker {
+ public:
+  Locker(const QString& path, const QString& statements)
+      : name_(QStringLiteral("locker-%1").arg(reinterpret_cast<quintptr>(this))) {
+    auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+    db.setDatabaseName(path);
+    if (!db.open()) qFatal("no locker");
+    QSqlQuery q(db);
+    for (const QString& sql : statements.split(QLatin1Char(';'))) {
+      if (!q.exec(sql) || (q.isSelect() && !q.next()))
+        qFatal("lock not taken: %s", qPrintable(sql));
+    }
+    query_ = std::make_unique<QSqlQuery>(std::move(q));
+  }
+  ~Locker() {
+    query_->finish();
+    query_->exec(QStringLiteral("ROLLBACK"));
+    query_.reset();
+    QSqlDatabase::database(name_, false).close();
+    QSqlDatabase::removeDatabase(name_);
+  }
+  Locker(const Locker&) = delete;
+  Locker& operator=(const Locker&) = delete;
+
+ private:
+  QString name_;
+  std::unique_ptr<QSqlQuery> query_;
+};
+
+// While it lives no file may grow past `bytes`, as on a full disk: a write past it fails
+// (EFBIG; SIGXFSZ is ignored meanwhile).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, handler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit old_{};
+  void (*handler_)(int) = nullptr;
+};
+
 struct Warnings {
   QStringList texts;
   HistoryStore::Warn Sink() {
@@ -141,7 +219,8 @@ class StatsTest : public QObject {
   void historyComesBackAfterARestart() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("BJstats.db"));
-    const std::vector<RoundSummary> rounds = Session();
+    std::vector<RoundSummary> rounds = Session();
+    rounds.emplace_back();  // no cards, hands or results: empty texts, not NULL
     Warnings warnings;
     {
       HistoryStore store(path, warnings.Sink());
@@ -196,42 +275,164 @@ class StatsTest : public QObject {
     QCOMPARE(warnings.texts.size(), 1);
   }
 
-  void aDatabaseThatTakesNoWritesIsToldOnce() {
+  // Another program holds the file across round ends: the rounds wait, in order, and are
+  // written once it lets go; the player is told once each way.
+  void aLockHeldAcrossRoundEndsIsWaitedFor_data() {
+    QTest::addColumn<QString>("lock");
+    QTest::newRow("a reader") << QStringLiteral("BEGIN; SELECT COUNT(*) FROM rounds");
+    QTest::newRow("a writer") << QStringLiteral("BEGIN IMMEDIATE");
+    QTest::newRow("exclusive") << QStringLiteral("BEGIN EXCLUSIVE");
+  }
+  void aLockHeldAcrossRoundEndsIsWaitedFor() {
+    QFETCH(QString, lock);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("BJstats.db"));
-    const std::vector<RoundSummary> rounds = Session();
+    const std::vector<RoundSummary> rounds = Rounds(4);
     Warnings warnings;
     HistoryStore store(path, warnings.Sink());
     store.Record(rounds[0]);
     {
-      // Another program holds the write lock.
-      auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("locker"));
-      db.setDatabaseName(path);
-      QVERIFY(db.open());
-      QSqlQuery q(db);
-      QVERIFY(q.exec(QStringLiteral("BEGIN IMMEDIATE")));
+      Locker locker(path, lock);
       store.Record(rounds[1]);
-      store.Record(rounds[2]);
       store.RecordPractice(true);
+      store.Record(rounds[2]);
       QCOMPARE(warnings.texts.size(), 1);
       QVERIFY(warnings.texts[0].contains(QStringLiteral("cannot be written")));
       QVERIFY(!store.Writable());
-      // Play goes on: the session keeps every round, all time what the file had besides.
-      ExpectSame(store.Session(), rounds);
-      ExpectSame(store.AllTime(), rounds);
-      QCOMPARE(store.AllTimePractice(), (PracticeFigures{1, 1}));
-      QVERIFY(q.exec(QStringLiteral("ROLLBACK")));
+      ExpectSame(store.Session(), {rounds.begin(), rounds.begin() + 3});
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("locker"));
+    // Every round counted once while they wait, the file's and the waiting ones.
+    ExpectSame(store.AllTime(), {rounds.begin(), rounds.begin() + 3});
+    QCOMPARE(store.AllTimePractice(), (PracticeFigures{1, 1}));
+    store.Record(rounds[3]);
+    QCOMPARE(warnings.texts.size(), 2);
+    QVERIFY(warnings.texts[1].contains(QStringLiteral("caught up")));
+    QVERIFY(warnings.texts[1].contains(QStringLiteral("2 rounds and 1 count check")));
+    QVERIFY(store.Writable());
+    ExpectSame(store.AllTime(), rounds);
+    ExpectSame(HistoryStore(path, warnings.Sink()).AllTime(), rounds);
+    QCOMPARE(HistoryStore(path, warnings.Sink()).AllTimePractice(), (PracticeFigures{1, 1}));
+    QCOMPARE(warnings.texts.size(), 2);
+  }
 
-    // A folder where no file can be made: one warning, and the session still counts.
+  // Held when the program starts: the file is no damaged one, it stays and takes the rounds.
+  void aBusyFileAtStartUpIsLeftAlone() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("BJstats.db"));
+    const std::vector<RoundSummary> rounds = Rounds(3);
+    HistoryStore(path, {}).Record(rounds[0]);
+    Warnings warnings;
+    std::optional<Locker> locker(std::in_place, path, QStringLiteral("BEGIN EXCLUSIVE"));
+    HistoryStore store(path, warnings.Sink());
+    QVERIFY(store.MovedAside().isEmpty());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("BJstats.db")});
+    store.Record(rounds[1]);
+    QCOMPARE(warnings.texts.size(), 1);
+    locker.reset();
+    store.Record(rounds[2]);
+    QCOMPARE(warnings.texts.size(), 2);
+    ExpectSame(store.AllTime(), rounds);
+    ExpectSame(HistoryStore(path, warnings.Sink()).AllTime(), rounds);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("BJstats.db")});
+  }
+
+  // The file may not grow, as on a full disk, and then may again.
+  void aFullDiskFreedAgainTakesTheRounds() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("BJstats.db"));
+    const std::vector<RoundSummary> rounds = Rounds(5);
+    Warnings warnings;
+    HistoryStore store(path, warnings.Sink());
+    store.Record(rounds[0]);
+    {
+      const FileSizeLimit full(1024);
+      for (int i = 1; i <= 3; ++i) store.Record(rounds[static_cast<std::size_t>(i)]);
+    }
+    QCOMPARE(warnings.texts.size(), 1);
+    store.Record(rounds[4]);
+    QCOMPARE(warnings.texts.size(), 2);
+    QVERIFY(warnings.texts[1].contains(QStringLiteral("3 rounds")));
+    ExpectSame(HistoryStore(path, warnings.Sink()).AllTime(), rounds);
+  }
+
+  // Two copies of the program on one file: each keeps every round of its own, once.
+  void twoStoresOnOneFileKeepAllTheirRounds() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("BJstats.db"));
+    const std::vector<RoundSummary> rounds = Rounds(5);
+    Warnings warnings;
+    auto first = std::make_unique<HistoryStore>(path, warnings.Sink());
+    HistoryStore second(path, warnings.Sink());
+    first->Record(rounds[0]);
+    second.Record(rounds[1]);
+    {
+      Locker locker(path, QStringLiteral("BEGIN EXCLUSIVE"));
+      first->Record(rounds[2]);
+      second.Record(rounds[3]);
+    }
+    second.Record(rounds[4]);
+    // The first one's waiting round counts beside the file's, the second one's included.
+    QCOMPARE(EndedAt(first->AllTime()),
+             EndedAt({rounds[0], rounds[1], rounds[3], rounds[4], rounds[2]}));
+    first.reset();  // writes the round that waits
+    QCOMPARE(EndedAt(HistoryStore(path, {}).AllTime()),
+             EndedAt({rounds[0], rounds[1], rounds[3], rounds[4], rounds[2]}));
+
+    // Started together in an empty folder, again and again: nothing is moved aside or lost.
+    for (int run = 0; run < 10; ++run) {
+      QTemporaryDir empty;
+      const QString file = empty.filePath(QStringLiteral("BJstats.db"));
+      std::vector<std::thread> copies;
+      for (int copy = 0; copy < 2; ++copy) {
+        copies.emplace_back([&file, &rounds, copy] {
+          HistoryStore store(file, [](const QString&) {});
+          for (std::size_t i = 0; i < 2; ++i)
+            store.Record(rounds[static_cast<std::size_t>(copy) * 2 + i]);
+        });
+      }
+      for (std::thread& t : copies) t.join();
+      QCOMPARE(QDir(empty.path()).entryList(QDir::Files),
+               QStringList{QStringLiteral("BJstats.db")});
+      QCOMPARE(HistoryStore(file, {}).AllTime().size(), std::size_t{4});
+    }
+  }
+
+  // "Clear history" while the file is held: done when it is let go, before the new rounds.
+  void clearingAHeldFileIsDoneLater() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("BJstats.db"));
+    const std::vector<RoundSummary> rounds = Rounds(4);
+    Warnings warnings;
+    HistoryStore store(path, warnings.Sink());
+    store.Record(rounds[0]);
+    store.RecordPractice(false);
+    {
+      Locker locker(path, QStringLiteral("BEGIN IMMEDIATE"));
+      store.Clear();
+      QVERIFY(store.AllTime().empty());
+      QCOMPARE(store.AllTimePractice(), PracticeFigures{});
+      store.Record(rounds[1]);
+    }
+    store.Record(rounds[2]);
+    QCOMPARE(warnings.texts.size(), 2);
+    QCOMPARE(EndedAt(HistoryStore(path, {}).AllTime()), EndedAt({rounds[1], rounds[2]}));
+    QCOMPARE(HistoryStore(path, {}).AllTimePractice(), PracticeFigures{});
+  }
+
+  // A folder where no file can be made, a pipe: told once, and the session still counts.
+  void aFileThatCannotBeMadeIsToldOnce() {
+    QTemporaryDir dir;
+    const std::vector<RoundSummary> rounds = Session();
     Warnings nowhere;
-    HistoryStore lost(dir.filePath(QStringLiteral("missing/BJstats.db")), nowhere.Sink());
-    lost.Record(rounds[0]);
-    lost.Record(rounds[1]);
-    QCOMPARE(nowhere.texts.size(), 1);
-    QVERIFY(lost.MovedAside().isEmpty());
-    QCOMPARE(Summarise(lost.Session()).rounds, 2);
+    {
+      HistoryStore lost(dir.filePath(QStringLiteral("missing/BJstats.db")), nowhere.Sink());
+      lost.Record(rounds[0]);
+      lost.Record(rounds[1]);
+      QCOMPARE(nowhere.texts.size(), 1);
+      QVERIFY(lost.MovedAside().isEmpty());
+      QCOMPARE(Summarise(lost.Session()).rounds, 2);
+      ExpectSame(lost.AllTime(), {rounds[0], rounds[1]});
+    }
 
     // A pipe in its place is never opened (it would block) and never moved.
     const QString fifo = dir.filePath(QStringLiteral("pipe.db"));
@@ -242,6 +443,98 @@ class StatsTest : public QObject {
     QCOMPARE(piped.texts.size(), 1);
     QVERIFY(!pipe.Writable());
     QVERIFY(QFileInfo(fifo).exists() && pipe.MovedAside().isEmpty());
+  }
+
+  // A row out of range in the file is left out of the figures and counted on stderr.
+  void rowsOutOfRangeAreLeftOut_data() {
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<int>("rounds");     // of the three
+    QTest::addColumn<int>("decisions");  // graded, of the six
+    const auto row = [](const char* name, const char* sql, int rounds, int decisions) {
+      QTest::newRow(name) << QString::fromLatin1(sql) << rounds << decisions;
+    };
+    row("decision kind", "UPDATE decisions SET kind = 200 WHERE round_id = 1", 3, 5);
+    row("negative rank", "UPDATE decisions SET cards = '10,-3' WHERE round_id = 3 AND seq = 1", 3,
+        5);
+    row("up-card", "UPDATE decisions SET up_card = 11 WHERE round_id = 2 AND seq = 0", 3, 5);
+    row("total", "UPDATE decisions SET total = 40 WHERE round_id = 2 AND seq = 2", 3, 5);
+    row("play", "UPDATE decisions SET best = 7 WHERE round_id = 3 AND seq = 0", 3, 5);
+    row("value", "UPDATE decisions SET chosen_value = 1e300 WHERE round_id = 1", 3, 5);
+    row("value as text", "UPDATE decisions SET best_value = 'x' WHERE round_id = 1", 3, 5);
+    row("stake", "UPDATE decisions SET stake = -1 WHERE round_id = 1", 3, 5);
+    row("valued", "UPDATE decisions SET valued = 2 WHERE round_id = 1", 3, 5);
+    row("dealer rank", "UPDATE rounds SET dealer = '0,7' WHERE id = 2", 2, 3);
+    row("hand rank", "UPDATE rounds SET hands = '5,6,99' WHERE id = 1", 2, 5);
+    row("three hands", "UPDATE rounds SET hands = '5;6;7' WHERE id = 1", 2, 5);
+    row("result", "UPDATE rounds SET results = 'WX' WHERE id = 2", 2, 3);
+    row("bet", "UPDATE rounds SET bet = -10 WHERE id = 3", 2, 4);
+    row("won", "UPDATE rounds SET won = 9223372036854775807 WHERE id = 3", 2, 4);
+    row("doubles", "UPDATE rounds SET doubles = 1000000 WHERE id = 2", 2, 3);
+    row("flag", "UPDATE rounds SET blackjack = 7 WHERE id = 1", 2, 5);
+    row("rules", "UPDATE rounds SET rules = 'decks=0' WHERE id = 1", 2, 5);
+    row("null", "UPDATE rounds SET ended_at = NULL WHERE id = 1", 2, 5);
+    row("answer", "UPDATE practice SET correct = 5", 3, 6);
+  }
+  void rowsOutOfRangeAreLeftOut() {
+    QFETCH(QString, sql);
+    QFETCH(int, rounds);
+    QFETCH(int, decisions);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("BJstats.db"));
+    {
+      HistoryStore store(path, {});
+      for (const RoundSummary& r : Session()) store.Record(r);
+      store.RecordPractice(true);
+    }
+    {
+      // NOT NULL is the schema's: a file from elsewhere need not keep it.
+      auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("hostile"));
+      db.setDatabaseName(path);
+      QVERIFY(db.open());
+      QSqlQuery q(db);
+      QVERIFY(q.exec(QStringLiteral("PRAGMA writable_schema = ON")));
+      QVERIFY(q.exec(QStringLiteral(
+          "UPDATE sqlite_schema SET sql = replace(sql, 'NOT NULL', '') WHERE name = 'rounds'")));
+      db.close();
+      QVERIFY(db.open());
+      QVERIFY2(q.exec(sql), qPrintable(q.lastError().text()));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("hostile"));
+    HistoryStore store(path, {});
+    QTest::ignoreMessage(QtWarningMsg, "BJstats.db: 1 row out of range was left out");
+    const Figures f = Summarise(store.AllTime());
+    QCOMPARE(f.rounds, rounds);
+    QCOMPARE(f.grades.decisions, decisions);
+    int byKind = 0;
+    for (const GradeFigures& g : f.byKind) byKind += g.decisions;
+    QCOMPARE(byKind, decisions);
+    QCOMPARE(store.AllTimePractice().tries, sql.contains(QStringLiteral("practice")) ? 0 : 1);
+    // Told once, not at every reading.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("left out")));
+    store.AllTime();
+  }
+
+  // The figures take any summary: a kind out of range is not graded, sums do not overflow.
+  void figuresTakeValuesOutOfRange() {
+    std::vector<RoundSummary> rounds = Session();
+    rounds[0].decisions[0].kind = static_cast<PositionKind>(200);
+    rounds[1].decisions[0].chosenValue = std::numeric_limits<float>::infinity();
+    rounds[1].won = std::numeric_limits<Money>::max();
+    rounds[2].results.push_back(static_cast<HandResult>(9));
+    rounds[2].decisions[1].stake = std::numeric_limits<Money>::max();
+    const Figures f = Summarise(rounds);
+    QCOMPARE(f.rounds, 3);
+    QCOMPARE(f.grades.decisions, 4);
+    QCOMPARE(f.Of(PositionKind::Hard).decisions, 3);
+    QCOMPARE(f.Of(static_cast<PositionKind>(200)).decisions, 0);
+    QCOMPARE(f.won, std::numeric_limits<Money>::max() - Dollars(15));  // stopped, then -$15
+    QCOMPARE(f.handsLost, 2);
+    QCOMPARE(RunningTotals(rounds).back().won, std::numeric_limits<Money>::max() - Dollars(15));
+    QCOMPARE(CostInMoney(rounds[1].decisions[0]), Money{0});
+    Decision huge = rounds[2].decisions[1];
+    huge.bestValue = 4;
+    QCOMPARE(CostInMoney(huge), Money{0});
+    QCOMPARE(LastMistakes(rounds, 10).size(), std::size_t{2});
   }
 
   void theWindowShowsTheSessionBesideAllTime() {
