@@ -24,7 +24,7 @@ namespace bj {
 
 namespace {
 
-QString Money$(Money m) { return QString::fromStdString(FormatMoney(m)); }
+QString MoneyText(Money m) { return QString::fromStdString(FormatMoney(m)); }
 QString Bets(double v) { return QString::fromStdString(FormatNumber(v, "#0.000")); }
 QString Percent(const GradeFigures& g) {
   return g.decisions == 0 ? QStringLiteral("-")
@@ -223,18 +223,18 @@ void StatisticsWindow::ShowFigures(int column, const Figures& f, const PracticeF
   SetFigure(QStringLiteral("splits"), column, n(f.splits));
   SetFigure(QStringLiteral("surrenders"), column, n(f.surrenders));
   SetFigure(QStringLiteral("insuranceTaken"), column, n(f.insuranceTaken));
-  SetFigure(QStringLiteral("won"), column, Money$(f.won));
+  SetFigure(QStringLiteral("won"), column, MoneyText(f.won));
   SetFigure(QStringLiteral("decisions"), column, n(f.grades.decisions));
   SetFigure(QStringLiteral("correct"), column, Percent(f.grades));
   SetFigure(QStringLiteral("costBets"), column, Bets(f.grades.costBets));
-  SetFigure(QStringLiteral("costMoney"), column, Money$(f.grades.costMoney));
+  SetFigure(QStringLiteral("costMoney"), column, MoneyText(f.grades.costMoney));
   for (const KindRow& k : kKinds) {
     const QString key = QString::fromLatin1(k.key);
     const GradeFigures& g = f.Of(k.kind);
     SetFigure(key + QStringLiteral("Decisions"), column, n(g.decisions));
     SetFigure(key + QStringLiteral("Correct"), column, Percent(g));
     SetFigure(key + QStringLiteral("Cost"), column,
-              Bets(g.costBets) + QStringLiteral(" / ") + Money$(g.costMoney));
+              Bets(g.costBets) + QStringLiteral(" / ") + MoneyText(g.costMoney));
   }
   SetFigure(QStringLiteral("practiceTries"), column, n(p.tries));
   SetFigure(QStringLiteral("practiceCorrect"), column, n(p.correct));
@@ -296,7 +296,7 @@ void StatisticsWindow::ShowMistakes(const std::vector<RoundSummary>& rounds) {
                                  QString::fromStdString(FormatNumber(d.chosenValue, "##.000")),
                              PlayName(d.best) + QLatin1Char(' ') +
                                  QString::fromStdString(FormatNumber(d.bestValue, "##.000")),
-                             Bets(d.Cost()) + QStringLiteral(" = ") + Money$(CostInMoney(d))};
+                             Bets(d.Cost()) + QStringLiteral(" = ") + MoneyText(CostInMoney(d))};
     for (int column = 0; column < 5; ++column) {
       auto* item = new QTableWidgetItem(cells[column]);
       mistakes_->setItem(row, column, item);
