@@ -555,6 +555,8 @@ void CasinoTest::failedWriteIsReportedAndPlayGoesOn() {
   // The start-up rewrite was not asked for: a line on the error output, no box.
   QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Bjinit.dat: .*default casino options"));
   QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Bjinit.dat not saved: .*Is a directory"));
+  // Every box is answered at once, so that one too many is counted rather than waited on.
+  for (int i = 0; i < 4; ++i) MessageBoxes::AnswerNext(MsgAnswer::Ok);
   CasinoWindow casino(*app_);
   casino.Load();
   QVERIFY(MessageBoxes::Asked().empty());
@@ -565,7 +567,6 @@ void CasinoTest::failedWriteIsReportedAndPlayGoesOn() {
   // Told at the first change; the choice is in force all the same.
   casino.show();
   QVERIFY(QTest::qWaitForWindowExposed(&casino));
-  MessageBoxes::AnswerNext(MsgAnswer::Ok);
   ClickOption(casino.OptionButton(kGroupDecks, 5));
   QCOMPARE(MessageBoxes::Asked().size(), size_t(1));
   const MsgRecord& report = MessageBoxes::Asked().front();

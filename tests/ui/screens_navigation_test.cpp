@@ -508,12 +508,13 @@ void NavigationTest::aFolderThatCannotBeWrittenIsToldOnceAtTheFirstChange() {
   const QString data = folder_->File(QStringLiteral("gone"));
   app_->settings = Settings((data + QStringLiteral("/Bjinit.dat")).toStdString());
   const QRegularExpression notSaved("Bjinit.dat not saved: .*No such file or directory");
+  // Every box is answered at once, so that one too many is counted rather than waited on.
+  for (int i = 0; i < 8; ++i) MessageBoxes::AnswerNext(MsgAnswer::Ok);
   QTest::ignoreMessage(QtWarningMsg, notSaved);
   StartNavigator();
   QVERIFY(MessageBoxes::Asked().empty());
 
   QVERIFY(Do(QStringLiteral("frmWelcome:mnuPlay")));
-  MessageBoxes::AnswerNext(MsgAnswer::Ok);
   nav_->Casino()->findChild<QRadioButton*>(QStringLiteral("optNdecks_5"))->click();
   QCOMPARE(MessageBoxes::Asked().size(), size_t(1));
   const MsgRecord& told = MessageBoxes::Asked().front();

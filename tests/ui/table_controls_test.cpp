@@ -503,7 +503,8 @@ void TableControlsTest::animationWriteFailureIsReported() {
   // A folder where the settings file should be: the write fails, play goes on.
   QVERIFY(QDir().mkdir("Bjinit.dat"));
   MessageBoxes::ClearAsked();
-  MessageBoxes::AnswerNext(MsgAnswer::Ok);
+  // Every box is answered at once, so that one too many is counted rather than waited on.
+  for (int i = 0; i < 3; ++i) MessageBoxes::AnswerNext(MsgAnswer::Ok);
   h.Find<QAction>("mnuAniSlow")->trigger();
   QCOMPARE(MessageBoxes::Asked().size(), std::size_t{1});
   QCOMPARE(MessageBoxes::Asked()[0].title, "Blackjack");
