@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QString>
 #include <QtGlobal>
 
 #include "context/AppContext.h"
@@ -15,9 +16,8 @@ void WarnNotSaved(const AppContext& app, const FileWriteResult& result) {
   qWarning("%s not saved: %s", app.settings.path().c_str(), result.error.c_str());
 }
 
-}  // namespace
-
-QString SettingsNotSavedText(const std::string& path, const FileWriteResult& result) {
+// The folder and the reason when the folder is at fault, the file and the reason otherwise.
+QString NotSavedText(const std::string& path, const FileWriteResult& result) {
   const QString what =
       result.folder.empty()
           ? QStringLiteral("\"%1\"").arg(QFileInfo(QString::fromStdString(path)).absoluteFilePath())
@@ -28,6 +28,8 @@ QString SettingsNotSavedText(const std::string& path, const FileWriteResult& res
       .arg(what, QString::fromStdString(reason));
 }
 
+}  // namespace
+
 void ReportSettingsSave(AppContext& app, QWidget* parent, const FileWriteResult& result) {
   if (result.ok) return;
   if (app.settingsNotSavedTold) {
@@ -35,8 +37,8 @@ void ReportSettingsSave(AppContext& app, QWidget* parent, const FileWriteResult&
     return;
   }
   app.settingsNotSavedTold = true;
-  MessageBoxes::Ask(parent, SettingsNotSavedText(app.settings.path(), result),
-                    QStringLiteral("Blackjack"), MsgButtons::Ok, MsgIcon::Warning);
+  MessageBoxes::Ask(parent, NotSavedText(app.settings.path(), result), QStringLiteral("Blackjack"),
+                    MsgButtons::Ok, MsgIcon::Warning);
 }
 
 void NoteStartupSettingsSave(const AppContext& app, const FileWriteResult& result) {

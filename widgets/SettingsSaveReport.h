@@ -1,9 +1,6 @@
 #pragma once
 // What the player hears when "Bjinit.dat" cannot be written: once a run, at the first change of
 // theirs that is not kept, in one box; every other failed save is a line on the error output.
-#include <QString>
-#include <string>
-
 #include "files/FileWrite.h"
 
 class QWidget;
@@ -18,9 +15,5 @@ void ReportSettingsSave(AppContext& app, QWidget* parent, const FileWriteResult&
 // After the rewrite at start-up, which the player did not ask for: a failure is one line on the
 // error output, and the player hears of it at the first change.
 void NoteStartupSettingsSave(const AppContext& app, const FileWriteResult& result);
-
-// The box's text for a failed save of `path`: the folder and the reason when the folder is at
-// fault, the file and the reason otherwise.
-QString SettingsNotSavedText(const std::string& path, const FileWriteResult& result);
 
 }  // namespace bj
