@@ -16,6 +16,8 @@ struct AppContext {
 
   Settings settings;      // the rules in force and "Bjinit.dat"
   ProbTables probTables;  // read at every Play, filled by "Calc Basic Prob"
+  // The player has been told that "Bjinit.dat" cannot be written (widgets/SettingsSaveReport).
+  bool settingsNotSavedTold = false;
   std::unique_ptr<Clock> clock;
 };
 

@@ -1,5 +1,6 @@
 #include "files/FileWrite.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,9 +8,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <string_view>
 
 namespace bj {
 
@@ -17,7 +21,11 @@ namespace {
 
 std::string ErrnoText() { return std::strerror(errno); }
 
-FileWriteResult Failure(const std::string& what) { return FileWriteResult{false, what}; }
+// `what` and `reason` make the one line of `error`; `folder` is set when the folder is at fault.
+FileWriteResult Failure(const std::string& what, const std::string& reason,
+                        const std::string& folder = {}) {
+  return FileWriteResult{false, what + ": " + reason, reason, folder};
+}
 
 // Reads up to `most` bytes from an open descriptor; false on a read error.
 bool ReadAtMost(int fd, std::size_t most, std::vector<uint8_t>& out) {
@@ -66,22 +74,25 @@ std::string LimitText(std::size_t limit) {
 
 // The file a rename must replace: through symbolic links to their target, so the links survive,
 // even when the target does not exist yet. Empty with `error` set when the path cannot be used.
-std::string ResolveTarget(const std::string& path, std::string& error) {
+std::string ResolveTarget(const std::string& path, FileWriteResult& error) {
   struct stat st {};
   if (::stat(path.c_str(), &st) == 0) {
     if (S_ISDIR(st.st_mode)) {
-      error = "cannot read " + path + ": " + std::strerror(EISDIR);  // as it has always said
+      error = Failure("cannot read " + path, std::strerror(EISDIR));  // as it has always said
       return {};
     }
     if (!S_ISREG(st.st_mode)) {
-      error = "cannot replace " + path + ": not a regular file";
+      error = Failure("cannot replace " + path, "not a regular file");
       return {};
     }
     char resolved[PATH_MAX];
     return ::realpath(path.c_str(), resolved) != nullptr ? std::string(resolved) : path;
   }
   if (errno != ENOENT) {
-    error = "cannot open " + path + ": " + ErrnoText();
+    // A folder on the way that is a file or may not be searched.
+    const bool folder = errno == ENOTDIR || errno == EACCES;
+    const std::string why = ErrnoText();
+    error = Failure("cannot open " + path, why, folder ? FolderOf(path) : std::string());
     return {};
   }
   // Nothing at the end of the path; follow a dangling link by hand to the name it points at.
@@ -94,21 +105,66 @@ std::string ResolveTarget(const std::string& path, std::string& error) {
     const std::string next(link, static_cast<std::size_t>(n));
     current = next.front() == '/' ? next : FolderOf(current) + "/" + next;
   }
-  error = "cannot open " + path + ": too many levels of symbolic links";
+  error = Failure("cannot open " + path, "too many levels of symbolic links");
   return {};
+}
+
+// The process id in a temporary name of `base` (".BASE.PID.tmp"), or 0 when it is none.
+pid_t TemporaryNamePid(std::string_view name, const std::string& base) {
+  const std::string_view suffix = ".tmp";
+  const std::size_t head = base.size() + 2;
+  if (name.size() <= head + suffix.size() || name[0] != '.' ||
+      name.substr(1, base.size()) != base || name[head - 1] != '.' || !name.ends_with(suffix)) {
+    return 0;
+  }
+  const std::string_view digits = name.substr(head, name.size() - head - suffix.size());
+  if (digits.size() > 9 || digits.front() == '0') return 0;
+  pid_t pid = 0;
+  for (const char c : digits) {
+    if (c < '0' || c > '9') return 0;
+    pid = pid * 10 + (c - '0');
+  }
+  return pid;
+}
+
+// Removes the temporary files of other processes beside `target` whose process no longer
+// runs: each was left by a crash between its creation and its rename. One whose process runs,
+// or may not be signalled, is left alone.
+void RemoveOrphanedTemporaries(const std::string& target) {
+  DIR* dir = ::opendir(FolderOf(target).c_str());
+  if (dir == nullptr) return;
+  const std::string base = BaseOf(target);
+  while (const dirent* entry = ::readdir(dir)) {
+    const pid_t pid = TemporaryNamePid(entry->d_name, base);
+    if (pid <= 0 || pid == ::getpid()) continue;
+    if (::kill(pid, 0) != 0 && errno == ESRCH) ::unlinkat(::dirfd(dir), entry->d_name, 0);
+  }
+  ::closedir(dir);
+}
+
+// The writes of this process follow one another: its threads share one temporary name.
+std::mutex& WriteLock() {
+  static std::mutex lock;
+  return lock;
 }
 
 }  // namespace
 
 std::string TemporaryNameFor(const std::string& target) {
+  return TemporaryNameFor(target, static_cast<int>(::getpid()));
+}
+
+std::string TemporaryNameFor(const std::string& target, int pid) {
   const std::string folder = FolderOf(target);
-  return (folder == "/" ? "" : folder) + "/." + BaseOf(target) + ".tmp";
+  return (folder == "/" ? "" : folder) + "/." + BaseOf(target) + "." + std::to_string(pid) + ".tmp";
 }
 
 FileWriteResult WriteFileStartAtomic(const std::string& path, const std::vector<uint8_t>& data) {
-  std::string refused;
+  const std::lock_guard<std::mutex> one(WriteLock());
+  FileWriteResult refused;
   const std::string target = ResolveTarget(path, refused);
-  if (target.empty()) return Failure(refused);
+  if (target.empty()) return refused;
+  const std::string folder = FolderOf(target);
 
   // The old file's tail, owner and permissions carry over to the new one.
   std::vector<uint8_t> old;
@@ -116,9 +172,10 @@ FileWriteResult WriteFileStartAtomic(const std::string& path, const std::vector<
   bool haveOld = false;
   const FileReadResult read = ReadFileBounded(target, kRecordReadLimit);
   if (!read.missing) {
-    if (!read.ok()) return Failure("cannot replace " + path + ": " + read.problem);
+    if (!read.ok()) return Failure("cannot replace " + path, read.problem);
     if (::stat(target.c_str(), &oldStat) != 0) {
-      return Failure("cannot open " + path + ": " + ErrnoText());
+      const std::string why = ErrnoText();
+      return Failure("cannot open " + path, why);
     }
     old = read.bytes;
     haveOld = true;
@@ -130,20 +187,26 @@ FileWriteResult WriteFileStartAtomic(const std::string& path, const std::vector<
     mode = 0666 & ~mask;
   }
 
-  // One name per target: a temporary file left by a crash is removed here and made anew.
+  // This process's name, left by a crash of an earlier process with the same id, is removed
+  // and made anew; so are the names of processes that have gone.
+  RemoveOrphanedTemporaries(target);
   const std::string temp = TemporaryNameFor(target);
-  if (::unlink(temp.c_str()) != 0 && errno != ENOENT && errno != ENAMETOOLONG) {
-    return Failure("cannot remove the old temporary file " + temp + ": " + ErrnoText());
-  }
+  const int unlinkError = ::unlink(temp.c_str()) == 0 ? 0 : errno;
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) {
-    return Failure("cannot create a temporary file in " + FolderOf(target) + ": " + ErrnoText());
+    const int openError = errno;
+    if (openError == EEXIST && unlinkError != 0) {
+      return Failure("cannot remove the old temporary file " + temp, std::strerror(unlinkError),
+                     folder);
+    }
+    // A read-only folder says so here; a failed removal of a name that is not there does not.
+    return Failure("cannot create a temporary file in " + folder, std::strerror(openError), folder);
   }
   auto fail = [&](const std::string& what) {
     const std::string why = ErrnoText();
     ::close(fd);
     ::unlink(temp.c_str());
-    return Failure(what + ": " + why);
+    return Failure(what, why, folder);
   };
 
   if (!WriteAll(fd, data.data(), data.size())) return fail("cannot write " + temp);
@@ -161,15 +224,15 @@ FileWriteResult WriteFileStartAtomic(const std::string& path, const std::vector<
   if (::close(fd) != 0) {
     const std::string why = ErrnoText();
     ::unlink(temp.c_str());
-    return Failure("cannot write " + temp + ": " + why);
+    return Failure("cannot write " + temp, why, folder);
   }
   if (::rename(temp.c_str(), target.c_str()) != 0) {
     const std::string why = ErrnoText();
     ::unlink(temp.c_str());
-    return Failure("cannot replace " + path + ": " + why);
+    return Failure("cannot replace " + path, why, folder);
   }
   // Make the rename itself durable; the new file is in place whatever this says.
-  const int dirFd = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dirFd >= 0) {
     ::fsync(dirFd);
     ::close(dirFd);

@@ -1,5 +1,7 @@
 #include "files/Settings.h"
 
+#include "rules/Timings.h"
+
 namespace bj {
 
 int16_t FasterAnimSteps(int16_t steps) {
@@ -8,8 +10,10 @@ int16_t FasterAnimSteps(int16_t steps) {
 }
 
 int16_t SlowerAnimSteps(int16_t steps) {
+  // A stored count never passes the slowest speed, which the next start would not accept.
+  if (steps >= kSlowestAnimSteps) return steps;
   const int slower = steps + kAnimStepsChange;
-  return static_cast<int16_t>(slower > INT16_MAX ? INT16_MAX : slower);
+  return static_cast<int16_t>(slower > kSlowestAnimSteps ? kSlowestAnimSteps : slower);
 }
 
 FileWriteResult Settings::Load() {
@@ -30,7 +34,7 @@ FileWriteResult Settings::Load() {
 FileWriteResult Settings::Apply(int group, int index, bool* written) {
   if (written != nullptr) *written = false;
   if (OptionCount(group) == 0 || index < 0 || index >= OptionCount(group)) {
-    return FileWriteResult{false, "no such casino option"};
+    return FileWriteResult{false, "no such casino option", "no such casino option", {}};
   }
   SetRuleVariables(rules_, group, index);
   // The payout group has always rewritten the file on every application.

@@ -12,7 +12,8 @@
 namespace bj {
 
 int16_t FasterAnimSteps(int16_t steps);  // -kAnimStepsChange, at least 1
-int16_t SlowerAnimSteps(int16_t steps);  // +kAnimStepsChange, at most the largest 16-bit value
+// +kAnimStepsChange, at most kSlowestAnimSteps; a count already beyond it is left as it is.
+int16_t SlowerAnimSteps(int16_t steps);
 
 // The rules together with their record and file. The screens hold one for the program.
 class Settings {

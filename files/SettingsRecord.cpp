@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "files/ByteOrder.h"
+#include "rules/Timings.h"
 
 namespace bj {
 
@@ -36,7 +37,11 @@ SettingsRecord DecodeSettings(const uint8_t* data, std::size_t size) {
   }
   // A field counts only when both of its bytes are there.
   if (kAnimStepsOffset + 2 <= size) record.AnimSteps = le::GetI16(data + kAnimStepsOffset);
-  if (record.AnimSteps < 1) record.AnimSteps = kDefaultAnimSteps;  // the glide divides by it
+  // Below 1 the glide would divide by it; beyond the slowest speed one glide could take
+  // minutes, out of reach of the Faster command.
+  if (record.AnimSteps < 1 || record.AnimSteps > kSlowestAnimSteps) {
+    record.AnimSteps = kDefaultAnimSteps;
+  }
   for (int k = 1; k <= kGroupCount; ++k) {
     if (OptionOffset(k) + 2 > size) break;
     const int16_t index = le::GetI16(data + OptionOffset(k));

@@ -24,7 +24,7 @@ struct SettingsRecord {
 // Bytes of the record, little-endian, packed field by field.
 std::array<uint8_t, kSettingsRecordSize> EncodeSettings(const SettingsRecord& record);
 // A short input leaves the missing fields at their defaults; an index outside its group's
-// range or an AnimSteps below 1 is replaced by the default.
+// range or an AnimSteps below 1 or beyond kSlowestAnimSteps is replaced by the default.
 SettingsRecord DecodeSettings(const uint8_t* data, std::size_t size);
 
 // Reading never fails: a missing, empty or short file gives the defaults, and so does one that

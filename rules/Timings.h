@@ -10,6 +10,12 @@ constexpr int16_t kDefaultAnimSteps = 20;
 // The Animation menu's Faster and Slower change the step count by this much: a step the
 // player notices at once.
 constexpr int16_t kAnimStepsChange = 10;
+// The menu names the speeds 1 (the slowest) to kAnimSpeeds (one step a glide), one
+// kAnimStepsChange of steps apart; the slowest takes in every longer glide.
+constexpr int kAnimSpeeds = 20;
+// The longest glide the menu reaches: Slower from the last count above the slowest speed.
+// Slower stops here, and a stored count beyond it is none this program wrote.
+constexpr int16_t kSlowestAnimSteps = 1 + (kAnimSpeeds - 1) * kAnimStepsChange;
 // About one display frame at 60 Hz: the shortest time a glide's position can be seen.
 constexpr int kFrameIntervalMs = 16;
 

@@ -19,6 +19,7 @@
 #include "widgets/HelpTopics.h"
 #include "widgets/MessageBox.h"
 #include "widgets/ScreenPlace.h"
+#include "widgets/SettingsSaveReport.h"
 #include "widgets/Twips.h"
 
 namespace bj {
@@ -84,7 +85,8 @@ void CasinoWindow::Load() {
   }
   emit surrenderOfferedChanged(app_.settings.rules().LateSurrender);
   ShowEdge();
-  if (!result.ok) ReportWriteFailure(result);
+  // A write the player did not ask for: told at their first change, not before any window.
+  NoteStartupSettingsSave(app_, result);
 }
 
 void CasinoWindow::ApplyOption(int group, int index) {
@@ -94,7 +96,7 @@ void CasinoWindow::ApplyOption(int group, int index) {
   option->setChecked(true);
   if (group == kGroupSurrender) emit surrenderOfferedChanged(app_.settings.rules().LateSurrender);
   ShowEdge();
-  if (!result.ok) ReportWriteFailure(result);
+  ReportSettingsSave(app_, this, result);
 }
 
 void CasinoWindow::Play() {
@@ -125,14 +127,6 @@ void CasinoWindow::closeEvent(QCloseEvent* event) {
   // The hub stays until the program ends: closing it is the Exit command.
   event->ignore();
   Exit();
-}
-
-void CasinoWindow::ReportWriteFailure(const FileWriteResult& result) {
-  MessageBoxes::Ask(this,
-                    QStringLiteral("The casino options could not be saved: %1\n\n"
-                                   "The options you chose stay in force until you end Blackjack.")
-                        .arg(QString::fromStdString(result.error)),
-                    QStringLiteral("Casino Options"), MsgButtons::Ok, MsgIcon::Warning);
 }
 
 void CasinoWindow::ShowEdge() {

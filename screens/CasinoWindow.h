@@ -12,7 +12,6 @@ class QRadioButton;
 namespace bj {
 
 struct AppContext;
-struct FileWriteResult;
 
 class CasinoWindow : public QMainWindow {
   Q_OBJECT
@@ -55,7 +54,6 @@ class CasinoWindow : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void ReportWriteFailure(const FileWriteResult& result);
   // Recomputes the player's edge of the rules in force and shows it. It takes a few
   // milliseconds, so it runs on the click itself.
   void ShowEdge();

@@ -19,6 +19,7 @@
 #include "widgets/BusyCursor.h"
 #include "widgets/ClickableImage.h"
 #include "widgets/MessageBox.h"
+#include "widgets/SettingsSaveReport.h"
 #include "widgets/TwipSurface.h"
 
 namespace bj {
@@ -414,23 +415,13 @@ void TableWindow::Beep() { QApplication::beep(); }
 void TableWindow::OnFaster() {
   const FileWriteResult result = app_.settings.Faster();
   RefreshSpeedMenu();
-  ReportSettingsWrite(result.ok, result.error);
+  ReportSettingsSave(app_, this, result);
 }
 
 void TableWindow::OnSlower() {
   const FileWriteResult result = app_.settings.Slower();
   RefreshSpeedMenu();
-  ReportSettingsWrite(result.ok, result.error);
-}
-
-void TableWindow::ReportSettingsWrite(bool ok, const std::string& error) {
-  if (ok) return;
-  // The new speed is in force for this run; only keeping it for the next run failed.
-  MessageBoxes::Ask(
-      this,
-      QStringLiteral("The animation speed could not be saved in \"%1\".\n%2")
-          .arg(QString::fromStdString(app_.settings.path()), QString::fromStdString(error)),
-      QStringLiteral("Blackjack"), MsgButtons::Ok, MsgIcon::Warning);
+  ReportSettingsSave(app_, this, result);
 }
 
 }  // namespace bj

@@ -30,6 +30,7 @@
 #include "widgets/HelpTopics.h"
 #include "widgets/MessageBox.h"
 #include "widgets/ScreenPlace.h"
+#include "widgets/SettingsSaveReport.h"
 #include "widgets/TwipSurface.h"
 #include "widgets/Twips.h"
 
@@ -327,14 +328,8 @@ void TableWindow::SetCountsHidden(bool hidden) {
 }
 
 void TableWindow::SavePreferences(const Preferences& prefs) {
-  const FileWriteResult result = app_.settings.SetPreferences(prefs);
-  if (result.ok) return;
-  // In force for this run all the same; only keeping it for the next run failed.
-  MessageBoxes::Ask(
-      this,
-      QStringLiteral("The setting could not be saved in \"%1\".\n%2")
-          .arg(QString::fromStdString(app_.settings.path()), QString::fromStdString(result.error)),
-      QStringLiteral("Blackjack"), MsgButtons::Ok, MsgIcon::Warning);
+  // In force for this run all the same; only keeping it for the next run may fail.
+  ReportSettingsSave(app_, this, app_.settings.SetPreferences(prefs));
 }
 
 void TableWindow::CheckMyCount() {

@@ -16,6 +16,7 @@
 #include "files/Preferences.h"
 #include "game/Round.h"
 #include "rules/Shoe.h"
+#include "rules/Timings.h"
 #include "table/TableControls.h"
 
 class QAction;
@@ -51,7 +52,7 @@ class TableWindow : public QMainWindow {
   static QRect OpeningGeometry(const QRect& available, const QMargins& frame, int menuHeight,
                                int screenHeightTwips);
   // The animation speed shown in the menu, 1 (slowest) to kSpeeds (one step a glide).
-  static constexpr int kSpeeds = 20;
+  static constexpr int kSpeeds = kAnimSpeeds;
   static int SpeedOf(int animSteps);
 
   // The factor the table is shown at: 1 at the designed size.
@@ -159,7 +160,6 @@ class TableWindow : public QMainWindow {
   void SetCountsHidden(bool hidden);
   // Stores the preferences; a failure is reported, the choice stays in force for this run.
   void SavePreferences(const Preferences& prefs);
-  void ReportSettingsWrite(bool ok, const std::string& error);
 
   AppContext& app_;
   QWidget* table_ = nullptr;

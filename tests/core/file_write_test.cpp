@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <string>
+#include <thread>
 
 #include "TempDir.h"
 #include "files/FileWrite.h"
@@ -79,15 +82,18 @@ TEST(FileWrite, FailureIsReportedAndCreatesNothing) {
   struct Row {
     std::string path;
     const char* reason;
+    std::string folder;  // the folder that cannot be written
   };
   const Row rows[] = {
-      {dir.File("missing/f.dat"), "No such file or directory"},
-      {dir.File("plain/f.dat"), "Not a directory"},
+      {dir.File("missing/f.dat"), "No such file or directory", dir.File("missing")},
+      {dir.File("plain/f.dat"), "Not a directory", dir.File("plain")},
   };
   for (const Row& row : rows) {
     const FileWriteResult r = WriteFileStartAtomic(row.path, {1, 2, 3});
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.error.find(row.reason), std::string::npos) << r.error;
+    EXPECT_EQ(r.reason, row.reason);
+    EXPECT_EQ(r.folder, row.folder);
     EXPECT_FALSE(Exists(row.path));
   }
   EXPECT_EQ(FolderEntries(dir.path()).size(), 1u);
@@ -211,16 +217,18 @@ TEST(FileWrite, RefusesATargetThatIsNotARegularFile) {
     EXPECT_FALSE(r.ok) << row.name;
     EXPECT_NE(r.error.find(row.reason), std::string::npos) << row.name << ": " << r.error;
     EXPECT_EQ(r.error.find('\n'), std::string::npos) << "one line";
+    EXPECT_TRUE(r.folder.empty()) << row.name << ": the file is at fault, not the folder";
     EXPECT_EQ(FolderEntries(dir.path()).size(), entries) << row.name << ": nothing is created";
     EXPECT_FALSE(std::filesystem::is_regular_file(path)) << row.name;
   }
 }
 
-TEST(FileWrite, TheTemporaryNameIsOnePerTargetAndAStaleOneIsReplaced) {
+TEST(FileWrite, TheTemporaryNameIsOnePerProcessAndAStaleOneIsReplaced) {
   TempDir dir;
   const std::string path = dir.File("Bjinit.dat");
-  EXPECT_EQ(TemporaryNameFor(path), dir.File(".Bjinit.dat.tmp"));
-  EXPECT_EQ(TemporaryNameFor("Bjinit.dat"), "./.Bjinit.dat.tmp");
+  const std::string pid = std::to_string(::getpid());
+  EXPECT_EQ(TemporaryNameFor(path), dir.File(".Bjinit.dat." + pid + ".tmp"));
+  EXPECT_EQ(TemporaryNameFor("Bjinit.dat"), "./.Bjinit.dat." + pid + ".tmp");
   WriteBytes(path, {9, 9, 9});
   // Left by a writer killed before its rename; a link there must not be written through.
   WriteBytes(dir.File("other"), {7});
@@ -233,6 +241,86 @@ TEST(FileWrite, TheTemporaryNameIsOnePerTargetAndAStaleOneIsReplaced) {
   ASSERT_TRUE(WriteFileStartAtomic(path, {2}).ok);
   EXPECT_EQ(ReadBytes(path), (std::vector<uint8_t>{2, 9, 9}));
   EXPECT_EQ(FolderEntries(dir.path()).size(), 2u) << "only the file and the unrelated one";
+}
+
+// A writer killed between creating its temporary file and renaming it leaves the file behind;
+// the next write removes it once its process has gone, and nothing else.
+TEST(FileWrite, TemporaryFilesOfProcessesThatHaveGoneAreRemoved) {
+  const pid_t gone = ::fork();
+  ASSERT_GE(gone, 0);
+  if (gone == 0) ::_exit(0);
+  ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+  const std::string running = std::to_string(::getppid());
+
+  TempDir dir;
+  const std::string path = dir.File("Bjinit.dat");
+  WriteBytes(path, {9, 9});
+  const std::vector<std::string> kept = {
+      ".Bjinit.dat." + running + ".tmp",               // its writer may still rename it
+      ".BJprob.dat." + std::to_string(gone) + ".tmp",  // another target's
+      ".Bjinit.dat.tmp",
+      ".Bjinit.dat.x1.tmp",
+      ".Bjinit.dat.0.tmp",
+      "Bjinit.dat.1.tmp",
+  };
+  for (const std::string& name : kept) WriteBytes(dir.File(name), {7});
+  const std::string orphan = ".Bjinit.dat." + std::to_string(gone) + ".tmp";
+  WriteBytes(dir.File(orphan), {7, 7});
+
+  ASSERT_TRUE(WriteFileStartAtomic(path, {1}).ok);
+  EXPECT_EQ(ReadBytes(path), (std::vector<uint8_t>{1, 9}));
+  EXPECT_FALSE(Exists(dir.File(orphan)));
+  for (const std::string& name : kept) EXPECT_TRUE(Exists(dir.File(name))) << name;
+  EXPECT_EQ(FolderEntries(dir.path()).size(), kept.size() + 1);
+}
+
+// Two copies of the program, or two threads, writing one file at once: every write succeeds
+// and the file ends as one of the two records, whole.
+TEST(FileWrite, TwoWritersOfOneTargetNeverFail) {
+  constexpr int kWrites = 200;
+  const std::vector<uint8_t> first(64, 0xAA);
+  const std::vector<uint8_t> second(64, 0xBB);
+  auto writeMany = [](const std::string& path, const std::vector<uint8_t>& record) {
+    int failures = 0;
+    for (int i = 0; i < kWrites; ++i) failures += WriteFileStartAtomic(path, record).ok ? 0 : 1;
+    return failures;
+  };
+  for (const bool processes : {true, false}) {
+    SCOPED_TRACE(processes ? "two processes" : "two threads");
+    TempDir dir;
+    const std::string path = dir.File("Bjinit.dat");
+    WriteBytes(path, first);
+    int failures = 0;
+    if (processes) {
+      int ready[2];
+      ASSERT_EQ(::pipe(ready), 0);
+      const pid_t child = ::fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        ::close(ready[0]);
+        [[maybe_unused]] const ssize_t n = ::write(ready[1], "r", 1);
+        ::_exit(writeMany(path, second) == 0 ? 0 : 1);
+      }
+      ::close(ready[1]);
+      char byte = 0;
+      ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+      ::close(ready[0]);
+      failures = writeMany(path, first);
+      int status = 0;
+      ASSERT_EQ(::waitpid(child, &status, 0), child);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other writer failed";
+    } else {
+      int otherFailures = 0;
+      std::thread other([&] { otherFailures = writeMany(path, second); });
+      failures = writeMany(path, first);
+      other.join();
+      failures += otherFailures;
+    }
+    EXPECT_EQ(failures, 0);
+    const std::vector<uint8_t> result = ReadBytes(path);
+    EXPECT_TRUE(result == first || result == second);
+    EXPECT_EQ(FolderEntries(dir.path()), std::vector<std::string>{"Bjinit.dat"});
+  }
 }
 
 TEST(FileWrite, ADanglingLinkStaysALinkAndItsTargetIsWritten) {

@@ -19,7 +19,7 @@ SettingsRecord SampleRecord() {
   SettingsRecord r;
   for (std::size_t i = 0; i < r.Reserved.size(); ++i)
     r.Reserved[i] = static_cast<uint8_t>(0xA0 + i);
-  r.AnimSteps = 0x1234;
+  r.AnimSteps = 137;
   const int16_t indexes[] = {2, 1, 1, 7, 3, 1, 1, 1, 1};
   for (int k = 1; k <= kGroupCount; ++k) r.OptionIndex[k] = indexes[k - 1];
   return r;
@@ -32,6 +32,7 @@ std::vector<uint8_t> Encoded(const SettingsRecord& r) {
 
 TEST(SettingsRecord, EncodesFieldByFieldLittleEndian) {
   SettingsRecord r = SampleRecord();
+  r.AnimSteps = 0x1234;
   r.OptionIndex[9] = -2;  // a sign must survive as two's complement
   const auto bytes = EncodeSettings(r);
   for (std::size_t i = 0; i < 20; ++i) EXPECT_EQ(bytes[i], 0xA0 + i) << i;
@@ -101,10 +102,17 @@ TEST(SettingsRecord, OutOfRangeValuesFallBackToDefaults) {
     const auto bytes = Encoded(r);
     EXPECT_EQ(DecodeSettings(bytes.data(), bytes.size()).OptionIndex[row.group], row.expected);
   }
+  // Beyond the slowest speed the menu reaches, a glide could take minutes (a damaged file
+  // gave 9097 and 25971); the slowest speed itself is kept.
   for (const auto& [stored, expected] : {std::pair<int16_t, int16_t>{1, 1},
                                          {0, kDefaultAnimSteps},
                                          {-10, kDefaultAnimSteps},
-                                         {32767, 32767}}) {
+                                         {kSlowestAnimSteps, kSlowestAnimSteps},
+                                         {kSlowestAnimSteps + 1, kDefaultAnimSteps},
+                                         {0x0105, kDefaultAnimSteps},
+                                         {9097, kDefaultAnimSteps},
+                                         {25971, kDefaultAnimSteps},
+                                         {32767, kDefaultAnimSteps}}) {
     SettingsRecord r;
     r.AnimSteps = stored;
     const auto bytes = Encoded(r);
@@ -125,8 +133,12 @@ TEST(AnimSpeed, FasterAndSlowerSteps) {
       {11, 1, 21},
       {25, 15, 35},
       {20, 10, 30},
-      {32757, 32747, 32767},
-      {32760, 32750, 32767},
+      {181, 171, kSlowestAnimSteps},
+      {185, 175, kSlowestAnimSteps},
+      {kSlowestAnimSteps, 181, kSlowestAnimSteps},
+      // Beyond the slowest speed Slower changes nothing, and nothing overflows.
+      {32757, 32747, 32757},
+      {32760, 32750, 32760},
       {32767, 32757, 32767},
   };
   for (const Row& row : rows) {
@@ -261,14 +273,34 @@ TEST_F(SettingsFile, EveryWriteStoresTheWholeRecord) {
 
 TEST_F(SettingsFile, SlowerStopsAtTheLargestStepCount) {
   SettingsRecord stored;
-  stored.AnimSteps = 32765;
+  stored.AnimSteps = kSlowestAnimSteps - 6;
   WriteBytes(Path(), Encoded(stored));
   Settings s(Path());
   s.Load();
   s.Slower();
   s.Slower();
-  EXPECT_EQ(s.rules().AnimSteps, 32767);
-  EXPECT_EQ(OnDisk().AnimSteps, 32767);
+  EXPECT_EQ(s.rules().AnimSteps, kSlowestAnimSteps);
+  EXPECT_EQ(OnDisk().AnimSteps, kSlowestAnimSteps);
+}
+
+// A step count no speed of the menu reaches starts at the default, the rest of the record as
+// stored; the next write stores the default.
+TEST_F(SettingsFile, AStepCountBeyondTheSlowestSpeedLoadsAsTheDefault) {
+  for (const auto& [stored, loaded] : {std::pair<int16_t, int16_t>{9097, kDefaultAnimSteps},
+                                       {25971, kDefaultAnimSteps},
+                                       {kSlowestAnimSteps, kSlowestAnimSteps}}) {
+    SCOPED_TRACE(stored);
+    SettingsRecord record = SampleRecord();
+    record.AnimSteps = stored;
+    WriteBytes(Path(), Encoded(record));
+    Settings s(Path());
+    ASSERT_TRUE(s.Load().ok);
+    EXPECT_EQ(s.rules().AnimSteps, loaded);
+    EXPECT_EQ(s.rules().NumDecks, 8);
+    const auto bytes = ReadBytes(Path());
+    ASSERT_EQ(bytes.size(), kSettingsRecordSize);
+    EXPECT_EQ(bytes[20] | bytes[21] << 8, loaded) << "rewritten by the payout group";
+  }
 }
 
 TEST_F(SettingsFile, WriteKeepsBytesBeyondTheRecord) {

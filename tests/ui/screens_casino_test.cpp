@@ -552,28 +552,43 @@ void CasinoTest::surrenderDrivesTheTableButton() {
 void CasinoTest::failedWriteIsReportedAndPlayGoesOn() {
   // A folder where the file should be: it can be neither read nor replaced.
   QVERIFY(QDir(folder_->File(QString())).mkdir(QStringLiteral("Bjinit.dat")));
-  MessageBoxes::AnswerNext(MsgAnswer::Ok);
+  // The start-up rewrite was not asked for: a line on the error output, no box.
+  QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Bjinit.dat: .*default casino options"));
+  QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Bjinit.dat not saved: .*Is a directory"));
+  // Every box is answered at once, so that one too many is counted rather than waited on.
+  for (int i = 0; i < 4; ++i) MessageBoxes::AnswerNext(MsgAnswer::Ok);
   CasinoWindow casino(*app_);
   casino.Load();
-
-  QCOMPARE(MessageBoxes::Asked().size(), size_t(1));
-  const MsgRecord& report = MessageBoxes::Asked().front();
-  QVERIFY2(report.text.startsWith(QStringLiteral("The casino options could not be saved: ")),
-           qPrintable(report.text));
-  QCOMPARE(report.buttons, MsgButtons::Ok);
-  QCOMPARE(report.icon, MsgIcon::Warning);
+  QVERIFY(MessageBoxes::Asked().empty());
   for (int group = 1; group <= kGroupCount; ++group) {
     QVERIFY(casino.OptionButton(group, 0)->isChecked());
   }
 
-  // The choice is in force all the same.
+  // Told at the first change; the choice is in force all the same.
   casino.show();
   QVERIFY(QTest::qWaitForWindowExposed(&casino));
-  MessageBoxes::AnswerNext(MsgAnswer::Ok);
   ClickOption(casino.OptionButton(kGroupDecks, 5));
-  QCOMPARE(MessageBoxes::Asked().size(), size_t(2));
+  QCOMPARE(MessageBoxes::Asked().size(), size_t(1));
+  const MsgRecord& report = MessageBoxes::Asked().front();
+  QCOMPARE(report.text, QStringLiteral("Your choices apply to this run only: \"%1\" cannot be "
+                                       "written (Is a directory).")
+                            .arg(folder_->File(QStringLiteral("Bjinit.dat"))));
+  QCOMPARE(report.buttons, MsgButtons::Ok);
+  QCOMPARE(report.icon, MsgIcon::Warning);
   QCOMPARE(app_->settings.rules().NumDecks, int16_t(6));
   QVERIFY(casino.OptionButton(kGroupDecks, 5)->isChecked());
+
+  // Once a run: the next changes, by click or by arrow key through the decks, say nothing more.
+  QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Bjinit.dat not saved: "));
+  ClickOption(casino.OptionButton(kGroupPeek, 1));
+  QCOMPARE(app_->settings.rules().PeekRule, 'A');
+  QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Bjinit.dat not saved: "));
+  casino.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&casino));
+  casino.OptionButton(kGroupDecks, 5)->setFocus();
+  QTest::keyClick(casino.OptionButton(kGroupDecks, 5), Qt::Key_Down);
+  QCOMPARE(app_->settings.rules().NumDecks, int16_t(7));
+  QCOMPARE(MessageBoxes::Asked().size(), size_t(1));
 }
 
 void CasinoTest::playReadsTheStoredTablesEveryTime() {

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -97,6 +98,7 @@ class NavigationTest : public QObject {
   void calcBasicProbAsksThenShowsTheNewTables_data();
   void calcBasicProbAsksThenShowsTheNewTables();
   void optionsAreStoredAndAppliedAtTheNextStart();
+  void aFolderThatCannotBeWrittenIsToldOnceAtTheFirstChange();
   void accessibleOptionActionsWorkAsAClick_data();
   void accessibleOptionActionsWorkAsAClick();
   void roundInProgressSurvivesAVisitToTheCasinoScreen();
@@ -498,6 +500,53 @@ void NavigationTest::optionsAreStoredAndAppliedAtTheNextStart() {
   QCOMPARE(app_->settings.rules().DoubleMinTotal, int16_t(9));
   QVERIFY(nav_->Table()->SurrenderOffered());
   QCOMPARE(folder_->Read(QStringLiteral("Bjinit.dat")), file);
+}
+
+// Nothing before the first window, one box at the player's first change, and not a word after
+// it: neither at the next changes, on either screen, nor at a round's end.
+void NavigationTest::aFolderThatCannotBeWrittenIsToldOnceAtTheFirstChange() {
+  const QString data = folder_->File(QStringLiteral("gone"));
+  app_->settings = Settings((data + QStringLiteral("/Bjinit.dat")).toStdString());
+  const QRegularExpression notSaved("Bjinit.dat not saved: .*No such file or directory");
+  // Every box is answered at once, so that one too many is counted rather than waited on.
+  for (int i = 0; i < 8; ++i) MessageBoxes::AnswerNext(MsgAnswer::Ok);
+  QTest::ignoreMessage(QtWarningMsg, notSaved);
+  StartNavigator();
+  QVERIFY(MessageBoxes::Asked().empty());
+
+  QVERIFY(Do(QStringLiteral("frmWelcome:mnuPlay")));
+  nav_->Casino()->findChild<QRadioButton*>(QStringLiteral("optNdecks_5"))->click();
+  QCOMPARE(MessageBoxes::Asked().size(), size_t(1));
+  const MsgRecord& told = MessageBoxes::Asked().front();
+  QCOMPARE(told.text, QStringLiteral("Your choices apply to this run only: the folder \"%1\" "
+                                     "cannot be written (No such file or directory).")
+                          .arg(data));
+  QCOMPARE(told.title, QStringLiteral("Blackjack"));
+  QCOMPARE(told.icon, MsgIcon::Warning);
+  QCOMPARE(app_->settings.rules().NumDecks, int16_t(6));
+
+  QTest::ignoreMessage(QtWarningMsg, notSaved);
+  nav_->Casino()->findChild<QRadioButton*>(QStringLiteral("optPeek_1"))->click();
+  QVERIFY(Do(QStringLiteral("frmCasino:cmdPlay")));
+  for (const char* command : {"mnuAniSlow", "mnuHideCounts"}) {
+    QTest::ignoreMessage(QtWarningMsg, notSaved);
+    QVERIFY(Do(QStringLiteral("frmBlkJck:") + QLatin1String(command)));
+  }
+  QCOMPARE(app_->settings.rules().AnimSteps, int16_t(30));
+  QVERIFY(nav_->Table()->CountsHidden());
+
+  TableWindow* table = nav_->Table();
+  QVERIFY(Do(QStringLiteral("frmBlkJck:cmdShuffle")));
+  table->shoe().StackNextRanks({10, 7, 6, 9, 10});
+  auto* chip = table->findChild<ClickableImage*>(QStringLiteral("imgChip10_0"));
+  QTRY_VERIFY(chip->isEnabled());
+  QSignalSpy ended(table, &TableWindow::roundEnded);
+  QTest::mouseClick(chip, Qt::LeftButton);
+  auto* stand = table->findChild<QPushButton*>(QStringLiteral("cmdStand"));
+  QTRY_VERIFY_WITH_TIMEOUT(stand->isEnabled() && !table->Busy(), 30000);
+  QTest::mouseClick(stand, Qt::LeftButton);
+  QTRY_VERIFY_WITH_TIMEOUT(ended.count() == 1 && !table->Busy(), 30000);
+  QCOMPARE(MessageBoxes::Asked().size(), size_t(1));
 }
 
 void NavigationTest::accessibleOptionActionsWorkAsAClick_data() {

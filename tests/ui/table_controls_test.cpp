@@ -503,13 +503,22 @@ void TableControlsTest::animationWriteFailureIsReported() {
   // A folder where the settings file should be: the write fails, play goes on.
   QVERIFY(QDir().mkdir("Bjinit.dat"));
   MessageBoxes::ClearAsked();
-  MessageBoxes::AnswerNext(MsgAnswer::Ok);
+  // Every box is answered at once, so that one too many is counted rather than waited on.
+  for (int i = 0; i < 3; ++i) MessageBoxes::AnswerNext(MsgAnswer::Ok);
   h.Find<QAction>("mnuAniSlow")->trigger();
   QCOMPARE(MessageBoxes::Asked().size(), std::size_t{1});
   QCOMPARE(MessageBoxes::Asked()[0].title, "Blackjack");
   QCOMPARE(MessageBoxes::Asked()[0].icon, MsgIcon::Warning);
   QVERIFY(MessageBoxes::Asked()[0].text.contains("Bjinit.dat"));
   QCOMPARE(h.app().settings.rules().AnimSteps, 30);
+  // Told once a run: the next speed and the trainer's preferences fail without a word.
+  QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Bjinit.dat not saved: "));
+  h.Find<QAction>("mnuAniSlow")->trigger();
+  QCOMPARE(h.app().settings.rules().AnimSteps, 40);
+  QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Bjinit.dat not saved: "));
+  h.Find<QAction>("mnuMistakeNotes")->trigger();
+  QVERIFY(!h.app().settings.preferences().mistakeNotes);
+  QCOMPARE(MessageBoxes::Asked().size(), std::size_t{1});
   h.app().settings.rules().AnimSteps = 1;
   h.Shuffle();
   h.Stack({10, 10, 7, 9});

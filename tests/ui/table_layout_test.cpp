@@ -13,6 +13,7 @@
 #include "context/AppContext.h"
 #include "context/Clock.h"
 #include "rules/Cards.h"
+#include "rules/Timings.h"
 #include "support/TableHarness.h"
 #include "table/CardLayout.h"
 #include "table/TableWindow.h"
@@ -362,6 +363,10 @@ void TableLayoutTest::menusShowTheirState() {
     QCOMPARE(faster->isEnabled(), row.faster);
     QCOMPARE(slower->isEnabled(), row.slower);
   }
+  // The longest glide a stored record may ask for is the one Slower reaches: Slower is live
+  // up to kSlowestAnimSteps - kAnimStepsChange and no further.
+  QCOMPARE(TableWindow::SpeedOf(kSlowestAnimSteps - kAnimStepsChange), 2);
+  QCOMPARE(TableWindow::SpeedOf(kSlowestAnimSteps - kAnimStepsChange + 1), 1);
 }
 
 void TableLayoutTest::newShoeClearsAdviceAndInsurance_data() {
