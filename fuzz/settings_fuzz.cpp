@@ -10,11 +10,12 @@
 #include "fuzz/FuzzCheck.h"
 #include "rules/Cards.h"
 #include "rules/Rules.h"
+#include "rules/Timings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   using namespace bj;
   const SettingsRecord record = DecodeSettings(data, size);
-  BJ_FUZZ_CHECK(record.AnimSteps >= 1);
+  BJ_FUZZ_CHECK(record.AnimSteps >= 1 && record.AnimSteps <= kSlowestAnimSteps);
   Rules rules;
   for (int k = 1; k <= kGroupCount; ++k) {
     const int index = record.OptionIndex[static_cast<std::size_t>(k)];
