@@ -1,0 +1,285 @@
+// The exact option values. A value is worked out as the expected result times the chance that
+// the dealer holds no natural, both along the path the cards take: the hole card is one of the
+// unseen cards at every step, so that weighing each path by its own chance of no natural is what
+// makes the conditioned value exact. Dividing by that chance at the decision gives the value
+// given no natural.
+#include "engine/ExactPlayer.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace bj {
+namespace {
+
+constexpr int kRankBits = 6;
+constexpr int kContextShift = 60;
+constexpr int kSplitContext = 11;  // a hand of a split pair whose partner's cards are already out
+constexpr double kNotOpen = -2.0;
+constexpr int kMemoBits = 16;
+
+constexpr uint64_t Unit(int r) { return uint64_t{1} << (kRankBits * (r - 1)); }
+
+bool CountsAddUp(const Composition& c) {
+  int sum = 0;
+  for (int r = 1; r <= 10; ++r) {
+    if (c.RankCount[r] < 0) return false;
+    sum += c.RankCount[r];
+  }
+  return sum == c.CardsLeft && c.CardsLeft > 0;
+}
+
+}  // namespace
+
+ExactSolver::ExactSolver()
+    : dealerMemo_(kMemoBits),
+      playerMemo_(kMemoBits),
+      scratch_(static_cast<std::size_t>(DealerHands::MaxStateCount())) {}
+
+void ExactSolver::Begin(const Rules& rules, int upCard, const Composition& reference) {
+  hands_ = &DealerHands::For(upCard, rules.HitSoft17 == 'Y');
+  doubleAnyCards_ = rules.DoubleAnyCards;
+  doubleAnyTotal_ = rules.DoubleAnyTotal;
+  doubleAfterSplit_ = rules.DoubleAfterSplit;
+  doubleMinTotal_ = rules.DoubleMinTotal;
+  splitAcesRule_ = rules.SplitAcesRule;
+  upCard_ = upCard;
+  holeNatural_ = upCard == 1 ? 10 : (upCard == 10 ? 1 : 0);
+  reference_ = reference.RankCount;
+  shoe_ = reference.RankCount;
+  left_ = reference.CardsLeft;
+  hand_ = {};
+  hard_ = 0;
+  handKey_ = 0;
+  removedKey_ = 0;
+  context_ = 0;
+  dealerMemo_.Clear();
+  playerMemo_.Clear();
+}
+
+ExactValues ExactSolver::Value(const Rules& rules, const Composition& unseen, int upCard,
+                               const ExactHand& hand, bool mayDouble) {
+  if (upCard < 1 || upCard > 10 || !CountsAddUp(unseen)) return {};
+  int cards = 0;
+  int hard = 0;
+  for (int r = 1; r <= 10; ++r) {
+    if (hand.cards[r] < 0) return {};
+    cards += hand.cards[r];
+    hard += r * hand.cards[r];
+  }
+  if (cards == 0 || hard > 21) return {};
+  Composition reference = unseen;
+  for (int r = 1; r <= 10; ++r) reference.RankCount[r] += hand.cards[r];
+  reference.CardsLeft = static_cast<int16_t>(reference.CardsLeft + cards);
+  Begin(rules, upCard, reference);
+  for (int r = 1; r <= 10; ++r) {
+    for (int i = 0; i < hand.cards[r]; ++i) Take(r);
+  }
+  context_ = hand.afterSplit ? kSplitContext : 0;
+  int pair = 0;
+  for (int r = 1; r <= 10; ++r) {
+    if (hand.cards[r] == 2 && cards == 2) pair = r;
+  }
+  return ValueCurrent(mayDouble, !hand.afterSplit && pair != 0);
+}
+
+ExactValues ExactSolver::ValueDeal(int first, int second, bool mayDouble) {
+  if (first < 1 || first > 10 || second < 1 || second > 10 || hands_ == nullptr) return {};
+  if (shoe_[first] <= 0 || shoe_[second] - (first == second ? 1 : 0) <= 0) return {};
+  Take(first);
+  Take(second);
+  context_ = 0;
+  const ExactValues v = ValueCurrent(mayDouble, first == second);
+  Untake(second);
+  Untake(first);
+  return v;
+}
+
+void ExactSolver::Take(int r) {
+  --shoe_[r];
+  --left_;
+  ++hand_[r];
+  hard_ += r;
+  handKey_ += Unit(r);
+  removedKey_ += Unit(r);
+}
+
+void ExactSolver::Untake(int r) {
+  ++shoe_[r];
+  ++left_;
+  --hand_[r];
+  hard_ -= r;
+  handKey_ -= Unit(r);
+  removedKey_ -= Unit(r);
+}
+
+int ExactSolver::Total() const { return hand_[1] > 0 && hard_ + 10 <= 21 ? hard_ + 10 : hard_; }
+
+double ExactSolver::NoNatural() const {
+  if (holeNatural_ == 0 || left_ <= 0) return 1.0;
+  return 1.0 - static_cast<double>(shoe_[holeNatural_]) / left_;
+}
+
+const ExactDealerOutcome& ExactSolver::Dealer() {
+  if (const ExactDealerOutcome* found = dealerMemo_.Find(removedKey_)) return *found;
+  ExactDealerOutcome* slot = dealerMemo_.Insert(removedKey_);
+  if (slot == nullptr) slot = &dealerSpare_;
+  hands_->Walk(shoe_, left_, *slot, scratch_);
+  return *slot;
+}
+
+ExactSolver::PlayerEntry* ExactSolver::Entry() {
+  const uint64_t key = handKey_ | (static_cast<uint64_t>(context_) << kContextShift);
+  if (PlayerEntry* found = playerMemo_.Find(key)) return found;
+  return playerMemo_.Insert(key);
+}
+
+double ExactSolver::Stand() {
+  PlayerEntry* e = Entry();
+  if (e != nullptr && e->hasStand) return e->stand;
+  const int t = Total();
+  const ExactDealerOutcome& d = Dealer();
+  double w = d.Bust;
+  for (int k = 0; k < 5; ++k) {
+    const int dealer = 17 + k;
+    if (t > dealer) {
+      w += d.Total[static_cast<std::size_t>(k)];
+    } else if (t < dealer) {
+      w -= d.Total[static_cast<std::size_t>(k)];
+    }
+  }
+  if (e != nullptr) {
+    e->stand = w;
+    e->hasStand = true;
+  }
+  return w;
+}
+
+bool ExactSolver::MayDoubleLater() const {
+  if (context_ == 0) return doubleAnyCards_ == 'Y';
+  return doubleAfterSplit_ == 'Y' && doubleAnyCards_ == 'Y';
+}
+
+double ExactSolver::Best() {
+  PlayerEntry* e = Entry();
+  if (e != nullptr && e->hasBest) return e->best;
+  const double stand = Stand();
+  double best = stand;
+  if (left_ > 0) {
+    const bool mayDouble = MayDoubleLater();
+    double draw = 0.0;
+    double doubled = 0.0;
+    for (int r = 1; r <= 10; ++r) {
+      const int c = shoe_[r];
+      if (c <= 0) continue;
+      const double p = static_cast<double>(c) / left_;
+      Take(r);
+      if (Total() > 21) {
+        const double bust = -NoNatural();
+        draw += p * bust;
+        doubled += p * bust;
+      } else {
+        draw += p * Best();
+        if (mayDouble) doubled += p * Stand();
+      }
+      Untake(r);
+    }
+    best = std::max(best, draw);
+    if (mayDouble) best = std::max(best, 2.0 * doubled);
+  }
+  if (e != nullptr) {
+    e->best = best;
+    e->hasBest = true;
+  }
+  return best;
+}
+
+double ExactSolver::SplitHandTwoCards() {
+  const double stand = Stand();
+  // Split aces under the one-card rule stand on their second card.
+  if (context_ == 1 && splitAcesRule_ == 1) return stand;
+  const int t = Total();
+  const bool mayDouble =
+      doubleAfterSplit_ == 'Y' && ((doubleMinTotal_ > 7 && t >= doubleMinTotal_ && t <= 11) ||
+                                   doubleAnyTotal_ == 'Y' || doubleAnyCards_ == 'Y');
+  double draw = 0.0;
+  double doubled = 0.0;
+  if (left_ <= 0) return stand;
+  for (int r = 1; r <= 10; ++r) {
+    const int c = shoe_[r];
+    if (c <= 0) continue;
+    const double p = static_cast<double>(c) / left_;
+    Take(r);
+    if (Total() > 21) {
+      const double bust = -NoNatural();
+      draw += p * bust;
+      doubled += p * bust;
+    } else {
+      draw += p * Best();
+      if (mayDouble) doubled += p * Stand();
+    }
+    Untake(r);
+  }
+  double best = std::max(stand, draw);
+  if (mayDouble) best = std::max(best, 2.0 * doubled);
+  return best;
+}
+
+ExactValues ExactSolver::ValueCurrent(bool mayDouble, bool maySplit) {
+  ExactValues v;
+  const double noNatural = NoNatural();
+  if (noNatural <= 0.0 || hard_ > 21) return v;
+  v.valued = true;
+  v.Natural = 1.0 - noNatural;
+  v.Stand = Stand() / noNatural;
+  double draw = 0.0;
+  double doubled = 0.0;
+  for (int r = 1; r <= 10 && left_ > 0; ++r) {
+    const int c = shoe_[r];
+    if (c <= 0) continue;
+    const double p = static_cast<double>(c) / left_;
+    Take(r);
+    if (Total() > 21) {
+      const double bust = -NoNatural();
+      draw += p * bust;
+      doubled += p * bust;
+    } else {
+      draw += p * Best();
+      if (mayDouble) doubled += p * Stand();
+    }
+    Untake(r);
+  }
+  v.Draw = draw / noNatural;
+  v.Double = mayDouble ? 2.0 * doubled / noNatural : kNotOpen;
+  v.Split = kNotOpen;
+  int pair = 0;
+  for (int r = 1; r <= 10; ++r) {
+    if (hand_[r] == 2 && hard_ == 2 * r) pair = r;
+  }
+  if (maySplit && pair != 0 && left_ > 0) {
+    // The hand splits into two that the shoe deals alike: the partner's first card is out of
+    // the shoe, and its later cards come and go before the dealer's as a hand of cards not yet
+    // seen, so each hand is worth the same.
+    const int saved = context_;
+    --hand_[pair];
+    hard_ -= pair;
+    handKey_ -= Unit(pair);
+    context_ = pair;
+    double one = 0.0;
+    for (int r = 1; r <= 10; ++r) {
+      const int c = shoe_[r];
+      if (c <= 0) continue;
+      const double p = static_cast<double>(c) / left_;
+      Take(r);
+      one += p * SplitHandTwoCards();
+      Untake(r);
+    }
+    context_ = saved;
+    ++hand_[pair];
+    hard_ += pair;
+    handKey_ += Unit(pair);
+    v.Split = 2.0 * one / noNatural;
+  }
+  return v;
+}
+
+}  // namespace bj
