@@ -159,33 +159,71 @@ bool ExactSolver::MayDoubleLater() const {
   return doubleAfterSplit_ == 'Y' && doubleAnyCards_ == 'Y';
 }
 
+ExactSolver::Options ExactSolver::OptionsHere(bool mayDouble) {
+  Options o;
+  o.stand = Stand();
+  o.mayDouble = mayDouble;
+  o.mayDraw = left_ > 0;
+  if (!o.mayDraw) return o;
+  for (int r = 1; r <= 10; ++r) {
+    const int c = shoe_[r];
+    if (c <= 0) continue;
+    const double p = static_cast<double>(c) / left_;
+    Take(r);
+    if (Total() > 21) {
+      const double bust = -NoNatural();
+      o.draw += p * bust;
+      o.doubled += p * bust;
+    } else {
+      o.draw += p * Best();
+      if (mayDouble) o.doubled += p * Stand();
+    }
+    Untake(r);
+  }
+  o.doubled *= 2.0;
+  return o;
+}
+
+double ExactSolver::Options::Best() const {
+  double best = stand;
+  if (mayDraw) best = std::max(best, draw);
+  if (mayDouble && mayDraw) best = std::max(best, doubled);
+  return best;
+}
+
+double ExactSolver::Options::Follow(const Options& decide) const {
+  const double best = decide.Best();
+  if (decide.mayDraw && decide.mayDouble && best == decide.doubled && best != decide.stand &&
+      best != decide.draw) {
+    return doubled;
+  }
+  if (decide.mayDraw && best == decide.draw && best != decide.stand) return draw;
+  return stand;
+}
+
+double ExactSolver::Decided(bool mayDouble) {
+  const Options here = OptionsHere(mayDouble);
+  if (splitDecisions_ == SplitDecisions::AllCardsSeen || context_ < 1 || context_ > 10) {
+    return here.Best();
+  }
+  // The choice is the one the hand's own cards call for, as if its partner's card were unseen.
+  const int pair = context_;
+  context_ = kSplitContext;
+  ++shoe_[pair];
+  ++left_;
+  removedKey_ -= Unit(pair);
+  const Options own = OptionsHere(mayDouble);
+  --shoe_[pair];
+  --left_;
+  removedKey_ += Unit(pair);
+  context_ = pair;
+  return here.Follow(own);
+}
+
 double ExactSolver::Best() {
   PlayerEntry* e = Entry();
   if (e != nullptr && e->hasBest) return e->best;
-  const double stand = Stand();
-  double best = stand;
-  if (left_ > 0) {
-    const bool mayDouble = MayDoubleLater();
-    double draw = 0.0;
-    double doubled = 0.0;
-    for (int r = 1; r <= 10; ++r) {
-      const int c = shoe_[r];
-      if (c <= 0) continue;
-      const double p = static_cast<double>(c) / left_;
-      Take(r);
-      if (Total() > 21) {
-        const double bust = -NoNatural();
-        draw += p * bust;
-        doubled += p * bust;
-      } else {
-        draw += p * Best();
-        if (mayDouble) doubled += p * Stand();
-      }
-      Untake(r);
-    }
-    best = std::max(best, draw);
-    if (mayDouble) best = std::max(best, 2.0 * doubled);
-  }
+  const double best = Decided(MayDoubleLater());
   if (e != nullptr) {
     e->best = best;
     e->hasBest = true;
@@ -194,34 +232,13 @@ double ExactSolver::Best() {
 }
 
 double ExactSolver::SplitHandTwoCards() {
-  const double stand = Stand();
   // Split aces under the one-card rule stand on their second card.
-  if (context_ == 1 && splitAcesRule_ == 1) return stand;
+  if (context_ == 1 && splitAcesRule_ == 1) return Stand();
   const int t = Total();
   const bool mayDouble =
       doubleAfterSplit_ == 'Y' && ((doubleMinTotal_ > 7 && t >= doubleMinTotal_ && t <= 11) ||
                                    doubleAnyTotal_ == 'Y' || doubleAnyCards_ == 'Y');
-  double draw = 0.0;
-  double doubled = 0.0;
-  if (left_ <= 0) return stand;
-  for (int r = 1; r <= 10; ++r) {
-    const int c = shoe_[r];
-    if (c <= 0) continue;
-    const double p = static_cast<double>(c) / left_;
-    Take(r);
-    if (Total() > 21) {
-      const double bust = -NoNatural();
-      draw += p * bust;
-      doubled += p * bust;
-    } else {
-      draw += p * Best();
-      if (mayDouble) doubled += p * Stand();
-    }
-    Untake(r);
-  }
-  double best = std::max(stand, draw);
-  if (mayDouble) best = std::max(best, 2.0 * doubled);
-  return best;
+  return Decided(mayDouble);
 }
 
 ExactValues ExactSolver::ValueCurrent(bool mayDouble, bool maySplit) {

@@ -29,9 +29,22 @@ struct ExactValues {
   double Natural = 0;
 };
 
+// What a split hand's drawing decisions are made for. The partner's first card is out of the
+// shoe either way, and the values always count it out.
+enum class SplitDecisions {
+  OwnCards,      // the hand's own cards only, as for an unsplit hand holding them
+  AllCardsSeen,  // the hand's cards and its partner's first card, as the table shows them
+};
+
 class ExactSolver {
  public:
   ExactSolver();
+
+  // How the split hands are played in the split values from here on (OwnCards at first).
+  void SetSplitDecisions(SplitDecisions d) {
+    splitDecisions_ = d;
+    playerMemo_.Clear();
+  }
 
   // The values of `hand` against `upCard`, the unseen cards (hole card among them) being
   // `unseen`. `mayDouble` says whether the position lets the player double now; splitting is
@@ -59,7 +72,19 @@ class ExactSolver {
     bool hasBest = false;
   };
 
+  // The values of standing, drawing and doubling where the hand stands now.
+  struct Options {
+    double stand = 0, draw = 0, doubled = 0;
+    bool mayDraw = false, mayDouble = false;
+    double Best() const;
+    // The value of the choice that `decide` finds best.
+    double Follow(const Options& decide) const;
+  };
+
   ExactValues ValueCurrent(bool mayDouble, bool maySplit);
+  Options OptionsHere(bool mayDouble);
+  // The value of the hand where it stands now, played as the rules of the hand allow.
+  double Decided(bool mayDouble);
   void Take(int r);
   void Untake(int r);
   int Total() const;
@@ -90,7 +115,9 @@ class ExactSolver {
   int hard_ = 0;
   uint64_t handKey_ = 0;     // the hand's cards, packed
   uint64_t removedKey_ = 0;  // reference less shoe, packed: the key of the dealer's memo
-  int context_ = 0;          // 0 an unsplit hand, 1..10 a hand of that split pair, 11 split
+  int context_ = 0;
+  SplitDecisions splitDecisions_ =
+      SplitDecisions::OwnCards;  // 0 an unsplit hand, 1..10 a hand of that split pair, 11 split
   ExactMemo<ExactDealerOutcome> dealerMemo_;
   ExactMemo<PlayerEntry> playerMemo_;
   ExactDealerOutcome dealerSpare_;  // where the dealer is worked out when its memo is full

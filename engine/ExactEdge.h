@@ -1,0 +1,14 @@
+#pragma once
+// The player's edge of a rule set by the exact method: every deal from a full shoe, each played
+// by composition-dependent choices valued exactly, with the deal, naturals, the peek and late
+// surrender weighed as the classic edge weighs them.
+#include "engine/PlayerEdge.h"
+#include "rules/Rules.h"
+
+namespace bj {
+
+// `threads` workers (at least one) share the up-cards, each with its own solver; the figure
+// does not depend on how many there are.
+PlayerEdge ComputeExactEdge(const Rules& rules, int threads = 2);
+
+}  // namespace bj
