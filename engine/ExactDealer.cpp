@@ -66,6 +66,23 @@ DealerHands::DealerHands(int upCard, bool hitSoft17) {
       states_[s].next[r] = next;
     }
   }
+  for (const State& st : states_) {
+    Span span;
+    span.cards = st.cards;
+    span.drawBegin = static_cast<int32_t>(draws_.size());
+    for (int r = 1; r <= 10; ++r) {
+      if (st.next[r] >= 0) draws_.push_back({st.next[r], static_cast<int8_t>(r), st.taken[r]});
+    }
+    span.drawEnd = static_cast<int32_t>(draws_.size());
+    span.endBegin = static_cast<int32_t>(ends_.size());
+    for (int16_t slot = 0; slot <= kSlotNatural; ++slot) {
+      for (int r = 1; r <= 10; ++r) {
+        if (st.next[r] == -1 - slot) ends_.push_back({slot, static_cast<int8_t>(r), st.taken[r]});
+      }
+    }
+    span.endEnd = static_cast<int32_t>(ends_.size());
+    spans_.push_back(span);
+  }
 }
 
 const DealerHands& DealerHands::For(int upCard, bool hitSoft17) {
@@ -95,29 +112,37 @@ int DealerHands::MaxStateCount() {
 
 void DealerHands::Walk(const RankCounts& counts, int cardsLeft, ExactDealerOutcome& out,
                        std::span<double> scratch) const {
-  out = {};
   std::array<double, 7> slot{};
-  const std::size_t n = states_.size();
+  const std::size_t n = spans_.size();
   for (std::size_t s = 1; s < n; ++s) scratch[s] = 0.0;
   scratch[0] = 1.0;
+  const Move* draws = draws_.data();
+  const Move* ends = ends_.data();
   for (std::size_t s = 0; s < n; ++s) {
     const double p = scratch[s];
+    // A state reached with probability 0 may hold more of a rank than there are.
     if (p == 0.0) continue;
-    const State& st = states_[s];
-    const int left = cardsLeft - st.cards;
+    const Span& span = spans_[s];
+    const int left = cardsLeft - span.cards;
     if (left <= 0) continue;
     const double each = p / left;
-    for (int r = 1; r <= 10; ++r) {
-      const int c = counts[r] - st.taken[r];
-      if (c <= 0) continue;
-      const double pr = each * c;
-      const int16_t next = st.next[r];
-      if (next >= 0) {
-        scratch[static_cast<std::size_t>(next)] += pr;
-      } else {
-        slot[static_cast<std::size_t>(-1 - next)] += pr;
-      }
+    for (int32_t i = span.drawBegin; i < span.drawEnd; ++i) {
+      const Move& m = draws[i];
+      scratch[static_cast<std::size_t>(m.to)] +=
+          each * (counts[static_cast<std::size_t>(m.rank)] - m.taken);
     }
+    int current = -1;
+    int ways = 0;
+    for (int32_t i = span.endBegin; i < span.endEnd; ++i) {
+      const Move& m = ends[i];
+      if (m.to != current) {
+        if (ways > 0) slot[static_cast<std::size_t>(current)] += each * ways;
+        current = m.to;
+        ways = 0;
+      }
+      ways += counts[static_cast<std::size_t>(m.rank)] - m.taken;
+    }
+    if (ways > 0) slot[static_cast<std::size_t>(current)] += each * ways;
   }
   for (std::size_t t = 0; t < out.Total.size(); ++t) out.Total[t] = slot[t];
   out.Bust = slot[kSlotBust];

@@ -50,7 +50,24 @@ class DealerHands {
 
  private:
   DealerHands(int upCard, bool hitSoft17);
+
+  // The walk's view of the states: each state's cards, then its moves to later states and its
+  // moves to outcomes, these by outcome, so that the cards leading to one outcome are counted
+  // together and multiplied once.
+  struct Move {
+    int16_t to = 0;  // a later state, or an outcome slot
+    int8_t rank = 0;
+    int8_t taken = 0;  // that rank's cards in the state
+  };
+  struct Span {
+    int16_t cards = 0;
+    int32_t drawBegin = 0, drawEnd = 0, endBegin = 0, endEnd = 0;
+  };
+
   std::vector<State> states_;  // parents before children
+  std::vector<Span> spans_;
+  std::vector<Move> draws_;
+  std::vector<Move> ends_;
 };
 
 // The dealer's outcomes for `unseen` (the hole card among them; the up-card already removed).
