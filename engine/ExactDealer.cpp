@@ -2,6 +2,8 @@
 // cards it holds, not on their order, so each hand is visited once per composition.
 #include "engine/ExactDealer.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -10,6 +12,8 @@ namespace {
 
 constexpr int kSlotBust = 5;
 constexpr int kSlotNatural = 6;
+// More cards than a drawing dealer can hold: sixteen aces under a two make only 18.
+constexpr int kMostDrawn = 24;
 
 struct Total {
   int total = 0;
@@ -82,7 +86,9 @@ DealerHands::DealerHands(int upCard, bool hitSoft17) {
     }
     span.endEnd = static_cast<int32_t>(ends_.size());
     spans_.push_back(span);
+    mostCards_ = std::max(mostCards_, static_cast<int>(st.cards));
   }
+  if (mostCards_ > kMostDrawn) std::abort();  // the lanes' table of inverses would not hold it
 }
 
 const DealerHands& DealerHands::For(int upCard, bool hitSoft17) {
@@ -125,7 +131,8 @@ void DealerHands::Walk(const RankCounts& counts, int cardsLeft, ExactDealerOutco
     const Span& span = spans_[s];
     const int left = cardsLeft - span.cards;
     if (left <= 0) continue;
-    const double each = p / left;
+    // As the lanes do it, so that both walks give the same bits.
+    const double each = p * (1.0 / left);
     for (int32_t i = span.drawBegin; i < span.drawEnd; ++i) {
       const Move& m = draws[i];
       scratch[static_cast<std::size_t>(m.to)] +=
@@ -147,6 +154,76 @@ void DealerHands::Walk(const RankCounts& counts, int cardsLeft, ExactDealerOutco
   for (std::size_t t = 0; t < out.Total.size(); ++t) out.Total[t] = slot[t];
   out.Bust = slot[kSlotBust];
   out.Natural = slot[kSlotNatural];
+}
+
+void DealerHands::WalkLanes(std::span<const RankCounts* const> counts,
+                            std::span<const int> cardsLeft,
+                            std::span<ExactDealerOutcome* const> out,
+                            std::span<double> scratch) const {
+  constexpr std::size_t L = kLanes;
+  using Lanes = std::array<double, L>;
+  const std::size_t used = std::min(counts.size(), L);
+  // A lane not used has no cards: nothing is left to draw, so it adds 0 everywhere.
+  std::array<Lanes, 11> count{};
+  for (std::size_t l = 0; l < used; ++l) {
+    for (std::size_t r = 1; r <= 10; ++r) count[r][l] = (*counts[l])[r];
+  }
+  // 1 / (cards left) for each number of cards a state holds, 0 where none are left.
+  std::array<Lanes, kMostDrawn + 1> inverse;
+  for (std::size_t k = 0; k <= static_cast<std::size_t>(mostCards_); ++k) {
+    inverse[k].fill(0.0);
+    for (std::size_t l = 0; l < used; ++l) {
+      const int left = cardsLeft[l] - static_cast<int>(k);
+      inverse[k][l] = left > 0 ? 1.0 / left : 0.0;
+    }
+  }
+  const std::size_t n = spans_.size();
+  std::fill(scratch.begin(), scratch.begin() + static_cast<std::ptrdiff_t>(n * L), 0.0);
+  for (std::size_t l = 0; l < L; ++l) scratch[l] = 1.0;
+  std::array<Lanes, 7> slot{};
+  double* const prob = scratch.data();
+  for (std::size_t s = 0; s < n; ++s) {
+    const double* p = prob + s * L;
+    bool reached = false;
+    for (std::size_t l = 0; l < L; ++l) reached |= p[l] != 0.0;
+    if (!reached) continue;
+    const Span& span = spans_[s];
+    const Lanes& inv = inverse[static_cast<std::size_t>(span.cards)];
+    Lanes each;
+    for (std::size_t l = 0; l < L; ++l) each[l] = p[l] * inv[l];
+    for (int32_t i = span.drawBegin; i < span.drawEnd; ++i) {
+      const Move& m = draws_[static_cast<std::size_t>(i)];
+      double* q = prob + static_cast<std::size_t>(m.to) * L;
+      const Lanes& c = count[static_cast<std::size_t>(m.rank)];
+      const double taken = m.taken;
+      for (std::size_t l = 0; l < L; ++l) q[l] += each[l] * (c[l] - taken);
+    }
+    int current = -1;
+    Lanes ways{};
+    auto flush = [&] {
+      if (current < 0) return;
+      Lanes& target = slot[static_cast<std::size_t>(current)];
+      for (std::size_t l = 0; l < L; ++l) target[l] += each[l] * ways[l];
+    };
+    for (int32_t i = span.endBegin; i < span.endEnd; ++i) {
+      const Move& m = ends_[static_cast<std::size_t>(i)];
+      if (m.to != current) {
+        flush();
+        current = m.to;
+        ways.fill(0.0);
+      }
+      const Lanes& c = count[static_cast<std::size_t>(m.rank)];
+      const double taken = m.taken;
+      for (std::size_t l = 0; l < L; ++l) ways[l] += c[l] - taken;
+    }
+    flush();
+  }
+  for (std::size_t l = 0; l < used; ++l) {
+    ExactDealerOutcome& o = *out[l];
+    for (std::size_t t = 0; t < o.Total.size(); ++t) o.Total[t] = slot[t][l];
+    o.Bust = slot[kSlotBust][l];
+    o.Natural = slot[kSlotNatural][l];
+  }
 }
 
 ExactDealerOutcome ExactDealerProbs(const Composition& unseen, int upCard, char hitSoft17,

@@ -35,6 +35,12 @@ class DealerHands {
   void Walk(const RankCounts& counts, int cardsLeft, ExactDealerOutcome& out,
             std::span<double> scratch) const;
 
+  // The same for up to kLanes compositions at once, lane by lane: out[i] for counts[i] and
+  // cardsLeft[i]. `scratch` needs at least StateCount() * kLanes elements.
+  static constexpr int kLanes = 8;
+  void WalkLanes(std::span<const RankCounts* const> counts, std::span<const int> cardsLeft,
+                 std::span<ExactDealerOutcome* const> out, std::span<double> scratch) const;
+
   int StateCount() const { return static_cast<int>(states_.size()); }
   // The most states of any up-card and rule: enough scratch for every Walk.
   static int MaxStateCount();
@@ -68,6 +74,7 @@ class DealerHands {
   std::vector<Span> spans_;
   std::vector<Move> draws_;
   std::vector<Move> ends_;
+  int mostCards_ = 0;  // the most cards a drawing state holds
 };
 
 // The dealer's outcomes for `unseen` (the hole card among them; the up-card already removed).

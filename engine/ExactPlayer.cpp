@@ -33,7 +33,9 @@ bool CountsAddUp(const Composition& c) {
 ExactSolver::ExactSolver()
     : dealerMemo_(kMemoBits),
       playerMemo_(kMemoBits),
-      scratch_(static_cast<std::size_t>(DealerHands::MaxStateCount())) {}
+      scratch_(static_cast<std::size_t>(DealerHands::MaxStateCount() * DealerHands::kLanes)) {
+  pending_.reserve(std::size_t{1} << kMemoBits);
+}
 
 void ExactSolver::Begin(const Rules& rules, int upCard, const Composition& reference) {
   hands_ = &DealerHands::For(upCard, rules.HitSoft17 == 'Y');
@@ -79,7 +81,11 @@ ExactValues ExactSolver::Value(const Rules& rules, const Composition& unseen, in
   for (int r = 1; r <= 10; ++r) {
     if (hand.cards[r] == 2 && cards == 2) pair = r;
   }
-  return ValueCurrent(mayDouble, !hand.afterSplit && pair != 0);
+  const bool maySplit = !hand.afterSplit && pair != 0;
+  Gather(true);
+  ValueCurrent(mayDouble, maySplit);
+  Gather(false);
+  return ValueCurrent(mayDouble, maySplit);
 }
 
 ExactValues ExactSolver::ValueDeal(int first, int second, bool mayDouble) {
@@ -92,6 +98,35 @@ ExactValues ExactSolver::ValueDeal(int first, int second, bool mayDouble) {
   Untake(second);
   Untake(first);
   return v;
+}
+
+void ExactSolver::Gather(bool on) {
+  if (on) {
+    gathering_ = true;
+    return;
+  }
+  if (!gathering_) return;
+  gathering_ = false;
+  // Lanes of equal cards left share their divisions' operands; the order changes no value.
+  std::sort(pending_.begin(), pending_.end(),
+            [](const Pending& a, const Pending& b) { return a.left < b.left; });
+  constexpr std::size_t L = DealerHands::kLanes;
+  std::array<const RankCounts*, L> counts{};
+  std::array<int, L> left{};
+  std::array<ExactDealerOutcome*, L> out{};
+  for (std::size_t first = 0; first < pending_.size(); first += L) {
+    const std::size_t n = std::min(L, pending_.size() - first);
+    for (std::size_t i = 0; i < n; ++i) {
+      const Pending& p = pending_[first + i];
+      counts[i] = &p.counts;
+      left[i] = p.left;
+      out[i] = p.out;
+    }
+    hands_->WalkLanes(std::span(counts).first(n), std::span(left).first(n), std::span(out).first(n),
+                      scratch_);
+  }
+  pending_.clear();
+  playerMemo_.Clear();
 }
 
 void ExactSolver::Take(int r) {
@@ -122,6 +157,10 @@ double ExactSolver::NoNatural() const {
 const ExactDealerOutcome& ExactSolver::Dealer() {
   if (const ExactDealerOutcome* found = dealerMemo_.Find(removedKey_)) return *found;
   ExactDealerOutcome* slot = dealerMemo_.Insert(removedKey_);
+  if (slot != nullptr && gathering_) {
+    pending_.push_back({slot, shoe_, left_});
+    return *slot;
+  }
   if (slot == nullptr) slot = &dealerSpare_;
   hands_->Walk(shoe_, left_, *slot, scratch_);
   return *slot;

@@ -59,6 +59,10 @@ class ExactSolver {
   // next Begin. ValueDeal then values a two-card hand taken from it.
   void Begin(const Rules& rules, int upCard, const Composition& reference);
   ExactValues ValueDeal(int first, int second, bool mayDouble);
+  // Between Gather(true) and Gather(false), ValueDeal only notes the compositions the dealer's
+  // outcomes are wanted for; Gather(false) works them out several at a time and forgets the
+  // values met meanwhile. The values that follow are the same as without gathering.
+  void Gather(bool on);
 
   // The memos' sizes, for tests and tuning.
   std::size_t DealerMemoSize() const { return dealerMemo_.Size(); }
@@ -120,6 +124,13 @@ class ExactSolver {
       SplitDecisions::OwnCards;  // 0 an unsplit hand, 1..10 a hand of that split pair, 11 split
   ExactMemo<ExactDealerOutcome> dealerMemo_;
   ExactMemo<PlayerEntry> playerMemo_;
+  struct Pending {
+    ExactDealerOutcome* out = nullptr;
+    RankCounts counts{};
+    int left = 0;
+  };
+  bool gathering_ = false;
+  std::vector<Pending> pending_;
   ExactDealerOutcome dealerSpare_;  // where the dealer is worked out when its memo is full
   std::vector<double> scratch_;
 };

@@ -139,6 +139,47 @@ TEST(ExactDealer, SmallCardsOutMakeTheDealerBustMore) {
   }
 }
 
+TEST(ExactDealer, LanesGiveTheSameBitsAsOneAtATime) {
+  // Full and depleted shoes, an exhausted rank, too few cards, and lanes left unused.
+  const std::vector<Composition> shoes = {FullShoeLess(8, {}),
+                                          FullShoeLess(1, {5, 5, 5, 5}),
+                                          Counts({{2, 6}}),
+                                          Counts({{2, 8}}),
+                                          Counts({{1, 10}}),
+                                          Counts({{5, 1}, {6, 1}, {10, 2}}),
+                                          FullShoeLess(2, {10, 10, 1}),
+                                          FullShoeLess(1, {2, 3, 4, 5, 6, 2, 3, 4, 1, 1, 1}),
+                                          Counts({{9, 1}, {10, 1}})};
+  for (char h17 : {'N', 'Y'}) {
+    for (int up = 1; up <= 10; ++up) {
+      const DealerHands& hands = DealerHands::For(up, h17 == 'Y');
+      std::vector<double> scratch(
+          static_cast<std::size_t>(DealerHands::MaxStateCount() * DealerHands::kLanes));
+      for (std::size_t first = 0; first < shoes.size(); first += DealerHands::kLanes) {
+        const std::size_t n =
+            std::min(shoes.size() - first, static_cast<std::size_t>(DealerHands::kLanes));
+        std::vector<const RankCounts*> counts;
+        std::vector<int> left;
+        std::vector<ExactDealerOutcome> lanes(n);
+        std::vector<ExactDealerOutcome*> out;
+        for (std::size_t i = 0; i < n; ++i) {
+          counts.push_back(&shoes[first + i].RankCount);
+          left.push_back(shoes[first + i].CardsLeft);
+          out.push_back(&lanes[i]);
+        }
+        hands.WalkLanes(counts, left, out, scratch);
+        for (std::size_t i = 0; i < n; ++i) {
+          ExactDealerOutcome one;
+          hands.Walk(shoes[first + i].RankCount, shoes[first + i].CardsLeft, one, scratch);
+          EXPECT_EQ(one.Total, lanes[i].Total) << up << h17 << first + i;
+          EXPECT_EQ(one.Bust, lanes[i].Bust) << up << h17 << first + i;
+          EXPECT_EQ(one.Natural, lanes[i].Natural) << up << h17 << first + i;
+        }
+      }
+    }
+  }
+}
+
 TEST(ExactDealer, UnusableInputGivesZeros) {
   EXPECT_EQ(ExactDealerProbs(FullShoeLess(1, {}), 0, 'N', true).Sum(), 0.0);
   EXPECT_EQ(ExactDealerProbs(FullShoeLess(1, {}), 11, 'N', true).Sum(), 0.0);

@@ -156,8 +156,14 @@ TEST(ExactPlayer, ValuesStayInTheirBoundsOverEveryDeal) {
   rules.SplitAcesRule = 2;
   ExactSolver solver;
   ExactSolver single;
+  ExactSolver plain;
   for (int up = 1; up <= 10; ++up) {
     solver.Begin(rules, up, FullShoeLess(1, {up}));
+    solver.Gather(true);
+    for (int a = 1; a <= 10; ++a) {
+      for (int b = a; b <= 10; ++b) solver.ValueDeal(a, b, true);
+    }
+    solver.Gather(false);
     for (int a = 1; a <= 10; ++a) {
       for (int b = a; b <= 10; ++b) {
         if (a == 1 && b == 10) continue;
@@ -171,6 +177,15 @@ TEST(ExactPlayer, ValuesStayInTheirBoundsOverEveryDeal) {
         EXPECT_LE(v.Double, 2.0);
         EXPECT_EQ(v.Split == -2.0, a != b) << up << a << b;
         EXPECT_LE(v.Split, 2.0);
+        // Gathering the dealer's compositions first changes no bit.
+        if (up == 6) {
+          plain.Begin(rules, up, FullShoeLess(1, {up}));
+          const ExactValues direct = plain.ValueDeal(a, b, true);
+          EXPECT_EQ(direct.Stand, v.Stand);
+          EXPECT_EQ(direct.Draw, v.Draw);
+          EXPECT_EQ(direct.Double, v.Double);
+          EXPECT_EQ(direct.Split, v.Split);
+        }
         // A deal valued among others is the deal valued on its own (one up-card: each
         // single evaluation starts its memos afresh).
         if (up != 6) continue;
