@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <vector>
 
@@ -196,7 +197,11 @@ void DealerHands::WalkLanes(std::span<const RankCounts* const> counts,
       double* q = prob + static_cast<std::size_t>(m.to) * L;
       const Lanes& c = count[static_cast<std::size_t>(m.rank)];
       const double taken = m.taken;
-      for (std::size_t l = 0; l < L; ++l) q[l] += each[l] * (c[l] - taken);
+      // Through a copy, so that the compiler sees that the lanes overlap nothing else.
+      Lanes sum;
+      std::memcpy(sum.data(), q, sizeof sum);
+      for (std::size_t l = 0; l < L; ++l) sum[l] += each[l] * (c[l] - taken);
+      std::memcpy(q, sum.data(), sizeof sum);
     }
     int current = -1;
     Lanes ways{};
