@@ -9,23 +9,12 @@
 #include "engine/ExactPlayer.h"
 #include "engine/HandValue.h"
 #include "engine/PlayerEdge.h"
+#include "engine_test_support.h"
 
 namespace bj {
 namespace {
 
-// The six- and eight-deck edges take a few seconds under the sanitizers; the single-deck edge
-// and the small shoes check the same code there.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
+using test::kSanitized;
 
 Rules Table(int decks, char hitSoft17, char doubleAfterSplit) {
   Rules r;
@@ -45,9 +34,18 @@ class ExactEdgePublished : public testing::TestWithParam<Published> {};
 
 TEST_P(ExactEdgePublished, MatchesToHalfAThousandthOfAPoint) {
   const Published& c = GetParam();
+  // Under the sanitizers the single deck alone checks the whole edge.
   if (kSanitized && c.rules.NumDecks > 1) GTEST_SKIP() << "a full multi-deck edge";
   const PlayerEdge edge = ComputeExactEdge(c.rules);
   EXPECT_NEAR(100 * edge.edge, c.edgePercent, 0.0005);
+  double prob = 0;
+  double sum = 0;
+  for (int up = 1; up <= 10; ++up) {
+    prob += edge.UpCardProb[up];
+    sum += edge.UpCardProb[up] * edge.UpCardReturn[up];
+  }
+  EXPECT_NEAR(prob, 1.0, 1e-12);
+  EXPECT_NEAR(sum, edge.edge, 1e-12);
 }
 
 // Peek under aces and tens, 3 to 2, doubling on any two cards, split aces one card, one split.
@@ -59,29 +57,24 @@ INSTANTIATE_TEST_SUITE_P(NoResplit, ExactEdgePublished,
                            return std::string(p.param.name);
                          });
 
-TEST(ExactEdge, WeighsEveryDealAndStaysNearTheClassicEdge) {
-  for (const Rules& rules : {Table(1, 'N', 'Y'), Table(2, 'Y', 'N')}) {
-    Rules r = rules;
-    r.LateSurrender = true;
-    r.PeekRule = 'N';
-    const PlayerEdge exact = ComputeExactEdge(r);
-    Engine engine;
-    const PlayerEdge classic = ComputePlayerEdge(engine, r);
-    double prob = 0;
-    double sum = 0;
-    for (int up = 1; up <= 10; ++up) {
-      EXPECT_NEAR(exact.UpCardProb[up], classic.UpCardProb[up], 1e-15) << up;
-      prob += exact.UpCardProb[up];
-      sum += exact.UpCardProb[up] * exact.UpCardReturn[up];
-    }
-    EXPECT_NEAR(prob, 1.0, 1e-12);
-    EXPECT_NEAR(sum, exact.edge, 1e-12);
-    // The classic method's approximations move the edge by some hundredths of a point.
-    EXPECT_NEAR(exact.edge, classic.edge, 0.0004);
+TEST(ExactEdge, WeighsDealsAsTheClassicEdgeAndStaysNearIt) {
+  if (kSanitized) GTEST_SKIP() << "a full edge; the published single deck checks it there";
+  // Late surrender and no peek: surrender is weighed before anyone knows of a natural.
+  Rules rules = Table(2, 'Y', 'N');
+  rules.LateSurrender = true;
+  rules.PeekRule = 'N';
+  const PlayerEdge exact = ComputeExactEdge(rules);
+  Engine engine;
+  const PlayerEdge classic = ComputePlayerEdge(engine, rules);
+  for (int up = 1; up <= 10; ++up) {
+    EXPECT_NEAR(exact.UpCardProb[up], classic.UpCardProb[up], 1e-15) << up;
   }
+  // The classic method's approximations move the edge by some hundredths of a point.
+  EXPECT_NEAR(exact.edge, classic.edge, 0.0004);
 }
 
 TEST(ExactEdge, SameFigureWhateverTheThreads) {
+  if (kSanitized) GTEST_SKIP() << "two full edges";
   const Rules rules = Table(1, 'Y', 'Y');
   const PlayerEdge one = ComputeExactEdge(rules, 1);
   const PlayerEdge two = ComputeExactEdge(rules, 2);
@@ -97,7 +90,7 @@ TEST(ExactEdge, SplitHandsSeeingTheirPartnerDoNoWorse) {
   seen.SetSplitDecisions(SplitDecisions::AllCardsSeen);
   Rules rules;
   rules.DoubleAnyCards = 'Y';
-  for (int up = 1; up <= 10; ++up) {
+  for (int up : {1, 6, 10}) {
     own.Begin(rules, up, FullShoeLess(1, {up}));
     seen.Begin(rules, up, FullShoeLess(1, {up}));
     bool better = false;

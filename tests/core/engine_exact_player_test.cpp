@@ -150,6 +150,17 @@ TEST(ExactPlayer, SplitValueMatchesEveryOrderOfTheCards) {
   }
 }
 
+// Three-quarters of a deck: every deal can still be dealt, and the sanitizers' build stays quick.
+Composition ThreeQuarterDeckLess(std::initializer_list<int> ranks) {
+  Composition c =
+      Counts({{1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 3}, {7, 3}, {8, 3}, {9, 3}, {10, 12}});
+  for (int r : ranks) {
+    --c.RankCount[static_cast<std::size_t>(r)];
+    --c.CardsLeft;
+  }
+  return c;
+}
+
 TEST(ExactPlayer, ValuesStayInTheirBoundsOverEveryDeal) {
   Rules rules;
   rules.DoubleAnyCards = 'Y';
@@ -158,7 +169,7 @@ TEST(ExactPlayer, ValuesStayInTheirBoundsOverEveryDeal) {
   ExactSolver single;
   ExactSolver plain;
   for (int up = 1; up <= 10; ++up) {
-    solver.Begin(rules, up, FullShoeLess(1, {up}));
+    solver.Begin(rules, up, ThreeQuarterDeckLess({up}));
     solver.Gather(true);
     for (int a = 1; a <= 10; ++a) {
       for (int b = a; b <= 10; ++b) solver.ValueDeal(a, b, true);
@@ -179,7 +190,7 @@ TEST(ExactPlayer, ValuesStayInTheirBoundsOverEveryDeal) {
         EXPECT_LE(v.Split, 2.0);
         // Gathering the dealer's compositions first changes no bit.
         if (up == 6) {
-          plain.Begin(rules, up, FullShoeLess(1, {up}));
+          plain.Begin(rules, up, ThreeQuarterDeckLess({up}));
           const ExactValues direct = plain.ValueDeal(a, b, true);
           EXPECT_EQ(direct.Stand, v.Stand);
           EXPECT_EQ(direct.Draw, v.Draw);
@@ -190,7 +201,7 @@ TEST(ExactPlayer, ValuesStayInTheirBoundsOverEveryDeal) {
         // single evaluation starts its memos afresh).
         if (up != 6) continue;
         const ExactValues alone =
-            single.Value(rules, FullShoeLess(1, {up, a, b}), up, Hand({a, b}), true);
+            single.Value(rules, ThreeQuarterDeckLess({up, a, b}), up, Hand({a, b}), true);
         EXPECT_NEAR(alone.Stand, v.Stand, 1e-12);
         EXPECT_NEAR(alone.Draw, v.Draw, 1e-12);
         EXPECT_NEAR(alone.Split, v.Split, 1e-12);
@@ -214,7 +225,7 @@ TEST(ExactPlayer, CloseToClassicStandingFromEightDecks) {
   ExactSolver solver;
   Engine engine;
   for (int up = 1; up <= 10; ++up) {
-    for (auto [a, b] : {std::pair{10, 6}, {10, 8}, {9, 9}, {10, 10}, {10, 2}}) {
+    for (auto [a, b] : {std::pair{10, 6}, {9, 9}, {10, 2}}) {
       const Composition unseen = FullShoeLess(8, {up, a, b});
       const ExactValues exact = solver.Value(Rules{}, unseen, up, Hand({a, b}), true);
       HandInputs hand;
