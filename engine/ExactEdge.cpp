@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <initializer_list>
 #include <thread>
 #include <vector>
 
@@ -21,12 +22,19 @@ struct UpCardSums {
   double value = 0;  // the sum of weight times value
 };
 
-UpCardSums ValueUpCard(ExactSolver& solver, const Rules& rules, int up) {
+Composition Less(Composition c, std::initializer_list<int> ranks) {
+  for (int r : ranks) {
+    --c.RankCount[static_cast<std::size_t>(r)];
+    --c.CardsLeft;
+  }
+  return c;
+}
+
+UpCardSums ValueUpCard(ExactSolver& solver, const Rules& rules, const Composition& shoe, int up) {
   UpCardSums sums;
-  Composition shoe;
-  shoe.SetFullShoe(rules.NumDecks);
   const double n = shoe.CardsLeft;
-  solver.Begin(rules, up, FullShoeLess(rules.NumDecks, {up}));
+  if (shoe.CardsLeft < 3 || shoe.RankCount[static_cast<std::size_t>(up)] <= 0) return sums;
+  solver.Begin(rules, up, Less(shoe, {up}));
   // Twice over the deals: first to gather the dealer's compositions, then to value the deals.
   for (int pass = 0; pass < 2; ++pass) {
     solver.Gather(pass == 0);
@@ -47,7 +55,7 @@ UpCardSums ValueUpCard(ExactSolver& solver, const Rules& rules, int up) {
         }
         // Unordered: a pair of different ranks comes in either order.
         const double weight = na / n * nb / (n - 1) * (a == b ? 1 : 2) * nu / (n - 2);
-        const double p = NaturalChance(FullShoeLess(rules.NumDecks, {a, b, up}), up);
+        const double p = NaturalChance(Less(shoe, {a, b, up}), up);
         double value;
         if (natural) {
           value = (1 - p) * static_cast<double>(rules.BlackjackPays);
@@ -69,6 +77,10 @@ UpCardSums ValueUpCard(ExactSolver& solver, const Rules& rules, int up) {
 }  // namespace
 
 PlayerEdge ComputeExactEdge(const Rules& rules, int threads) {
+  return ComputeExactEdge(rules, FullShoeLess(rules.NumDecks, {}), threads);
+}
+
+PlayerEdge ComputeExactEdge(const Rules& rules, const Composition& shoe, int threads) {
   // The low up-cards cost the most (the dealer's longest hands): they go first.
   constexpr std::array<int, 10> kOrder = {2, 3, 4, 1, 5, 6, 7, 8, 9, 10};
   std::array<UpCardSums, 11> sums{};
@@ -77,7 +89,7 @@ PlayerEdge ComputeExactEdge(const Rules& rules, int threads) {
     ExactSolver solver;
     for (std::size_t i = next++; i < kOrder.size(); i = next++) {
       const int up = kOrder[i];
-      sums[static_cast<std::size_t>(up)] = ValueUpCard(solver, rules, up);
+      sums[static_cast<std::size_t>(up)] = ValueUpCard(solver, rules, shoe, up);
     }
   };
   std::vector<std::thread> workers;

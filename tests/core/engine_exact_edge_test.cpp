@@ -34,18 +34,9 @@ class ExactEdgePublished : public testing::TestWithParam<Published> {};
 
 TEST_P(ExactEdgePublished, MatchesToHalfAThousandthOfAPoint) {
   const Published& c = GetParam();
-  // Under the sanitizers the single deck alone checks the whole edge.
-  if (kSanitized && c.rules.NumDecks > 1) GTEST_SKIP() << "a full multi-deck edge";
-  const PlayerEdge edge = ComputeExactEdge(c.rules);
-  EXPECT_NEAR(100 * edge.edge, c.edgePercent, 0.0005);
-  double prob = 0;
-  double sum = 0;
-  for (int up = 1; up <= 10; ++up) {
-    prob += edge.UpCardProb[up];
-    sum += edge.UpCardProb[up] * edge.UpCardReturn[up];
-  }
-  EXPECT_NEAR(prob, 1.0, 1e-12);
-  EXPECT_NEAR(sum, edge.edge, 1e-12);
+  // Under the sanitizers a small shoe checks the same code (SmallShoeWeighsEveryDeal).
+  if (kSanitized) GTEST_SKIP() << "a full edge";
+  EXPECT_NEAR(100 * ComputeExactEdge(c.rules).edge, c.edgePercent, 0.0005);
 }
 
 // Peek under aces and tens, 3 to 2, doubling on any two cards, split aces one card, one split.
@@ -73,13 +64,37 @@ TEST(ExactEdge, WeighsDealsAsTheClassicEdgeAndStaysNearIt) {
   EXPECT_NEAR(exact.edge, classic.edge, 0.0004);
 }
 
-TEST(ExactEdge, SameFigureWhateverTheThreads) {
-  if (kSanitized) GTEST_SKIP() << "two full edges";
-  const Rules rules = Table(1, 'Y', 'Y');
-  const PlayerEdge one = ComputeExactEdge(rules, 1);
-  const PlayerEdge two = ComputeExactEdge(rules, 2);
+TEST(ExactEdge, SmallShoeWeighsEveryDealAlikeOnAnyThreads) {
+  // Half a deck: two of each rank and eight tens.
+  Composition shoe;
+  for (int r = 1; r <= 10; ++r) shoe.RankCount[static_cast<std::size_t>(r)] = r == 10 ? 8 : 2;
+  shoe.CardsLeft = 26;
+  Rules rules = Table(1, 'Y', 'Y');
+  rules.LateSurrender = true;
+  const PlayerEdge one = ComputeExactEdge(rules, shoe, 1);
+  const PlayerEdge two = ComputeExactEdge(rules, shoe, 2);
   EXPECT_EQ(one.edge, two.edge);
   EXPECT_EQ(one.UpCardReturn, two.UpCardReturn);
+  double prob = 0;
+  double sum = 0;
+  for (int up = 1; up <= 10; ++up) {
+    EXPECT_NEAR(one.UpCardProb[up], up == 10 ? 8.0 / 26 : 2.0 / 26, 1e-15) << up;
+    prob += one.UpCardProb[up];
+    sum += one.UpCardProb[up] * one.UpCardReturn[up];
+  }
+  EXPECT_NEAR(prob, 1.0, 1e-12);
+  EXPECT_NEAR(sum, one.edge, 1e-12);
+}
+
+TEST(ExactEdge, RemovingACardMovesTheEdgeThePublishedWay) {
+  if (kSanitized) GTEST_SKIP() << "three full edges";
+  // From one deck: without a five the player gains most, without a ten or an ace he loses.
+  const Rules rules = Table(1, 'N', 'Y');
+  const double full = ComputeExactEdge(rules).edge;
+  EXPECT_EQ(ComputeExactEdge(rules, FullShoeLess(1, {})).edge, full);
+  EXPECT_GT(ComputeExactEdge(rules, FullShoeLess(1, {5})).edge, full + 0.005);
+  EXPECT_LT(ComputeExactEdge(rules, FullShoeLess(1, {10})).edge, full - 0.003);
+  EXPECT_LT(ComputeExactEdge(rules, FullShoeLess(1, {1})).edge, full - 0.004);
 }
 
 TEST(ExactEdge, SplitHandsSeeingTheirPartnerDoNoWorse) {

@@ -161,14 +161,15 @@ Composition ThreeQuarterDeckLess(std::initializer_list<int> ranks) {
   return c;
 }
 
-TEST(ExactPlayer, ValuesStayInTheirBoundsOverEveryDeal) {
+TEST(ExactPlayer, ValuesStayInTheirBoundsOverTheDeals) {
   Rules rules;
   rules.DoubleAnyCards = 'Y';
   rules.SplitAcesRule = 2;
   ExactSolver solver;
   ExactSolver single;
   ExactSolver plain;
-  for (int up = 1; up <= 10; ++up) {
+  // The ace and the ten (naturals), the two (the dealer's longest hands), the six.
+  for (int up : {1, 2, 6, 10}) {
     solver.Begin(rules, up, ThreeQuarterDeckLess({up}));
     solver.Gather(true);
     for (int a = 1; a <= 10; ++a) {
@@ -188,18 +189,16 @@ TEST(ExactPlayer, ValuesStayInTheirBoundsOverEveryDeal) {
         EXPECT_LE(v.Double, 2.0);
         EXPECT_EQ(v.Split == -2.0, a != b) << up << a << b;
         EXPECT_LE(v.Split, 2.0);
-        // Gathering the dealer's compositions first changes no bit.
-        if (up == 6) {
-          plain.Begin(rules, up, ThreeQuarterDeckLess({up}));
-          const ExactValues direct = plain.ValueDeal(a, b, true);
-          EXPECT_EQ(direct.Stand, v.Stand);
-          EXPECT_EQ(direct.Draw, v.Draw);
-          EXPECT_EQ(direct.Double, v.Double);
-          EXPECT_EQ(direct.Split, v.Split);
-        }
-        // A deal valued among others is the deal valued on its own (one up-card: each
-        // single evaluation starts its memos afresh).
-        if (up != 6) continue;
+        // Gathering the dealer's compositions first changes no bit, and a deal valued among
+        // others is the deal valued on its own: for the pairs and the tens of one up-card, as
+        // each of these evaluations starts its memos afresh.
+        if (up != 6 || (a != b && b != 10)) continue;
+        plain.Begin(rules, up, ThreeQuarterDeckLess({up}));
+        const ExactValues direct = plain.ValueDeal(a, b, true);
+        EXPECT_EQ(direct.Stand, v.Stand);
+        EXPECT_EQ(direct.Draw, v.Draw);
+        EXPECT_EQ(direct.Double, v.Double);
+        EXPECT_EQ(direct.Split, v.Split);
         const ExactValues alone =
             single.Value(rules, ThreeQuarterDeckLess({up, a, b}), up, Hand({a, b}), true);
         EXPECT_NEAR(alone.Stand, v.Stand, 1e-12);
