@@ -13,8 +13,11 @@ class ExactMemo {
   explicit ExactMemo(int bits) : bits_(bits), slots_(std::size_t{1} << bits) {}
 
   void Clear() {
-    ++generation_;
     used_ = 0;
+    if (++generation_ != 0) return;
+    // The generations have come round: no slot may pass for a current one.
+    for (Slot& s : slots_) s.generation = 0;
+    generation_ = 1;
   }
 
   // The value stored under `key`, or nullptr.

@@ -21,7 +21,8 @@ struct ExactHand {
   bool afterSplit = false;
 };
 
-// The values of the options; -2 where the option is not open.
+// The values of the options; -2 where the option is not open. Split is the value of both
+// hands together, per unit of the bet on the pair, as the classic method gives it.
 struct ExactValues {
   bool valued = false;
   double Stand = 0, Draw = 0, Double = -2, Split = -2;

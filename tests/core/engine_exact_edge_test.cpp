@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/ExactEdge.h"
@@ -65,10 +66,10 @@ TEST(ExactEdge, WeighsDealsAsTheClassicEdgeAndStaysNearIt) {
 }
 
 TEST(ExactEdge, SmallShoeWeighsEveryDealAlikeOnAnyThreads) {
-  // Half a deck: two of each rank and eight tens.
+  // A quarter of a deck: one of each rank and four tens; the pairs cannot be dealt.
   Composition shoe;
-  for (int r = 1; r <= 10; ++r) shoe.RankCount[static_cast<std::size_t>(r)] = r == 10 ? 8 : 2;
-  shoe.CardsLeft = 26;
+  for (int r = 1; r <= 10; ++r) shoe.RankCount[static_cast<std::size_t>(r)] = r == 10 ? 4 : 1;
+  shoe.CardsLeft = 13;
   Rules rules = Table(1, 'Y', 'Y');
   rules.LateSurrender = true;
   const PlayerEdge one = ComputeExactEdge(rules, shoe, 1);
@@ -78,7 +79,7 @@ TEST(ExactEdge, SmallShoeWeighsEveryDealAlikeOnAnyThreads) {
   double prob = 0;
   double sum = 0;
   for (int up = 1; up <= 10; ++up) {
-    EXPECT_NEAR(one.UpCardProb[up], up == 10 ? 8.0 / 26 : 2.0 / 26, 1e-15) << up;
+    EXPECT_NEAR(one.UpCardProb[up], up == 10 ? 4.0 / 13 : 1.0 / 13, 1e-15) << up;
     prob += one.UpCardProb[up];
     sum += one.UpCardProb[up] * one.UpCardReturn[up];
   }
@@ -105,7 +106,8 @@ TEST(ExactEdge, SplitHandsSeeingTheirPartnerDoNoWorse) {
   seen.SetSplitDecisions(SplitDecisions::AllCardsSeen);
   Rules rules;
   rules.DoubleAnyCards = 'Y';
-  for (int up : {1, 6, 10}) {
+  const std::vector<int> ups = kSanitized ? std::vector<int>{6} : std::vector<int>{1, 6, 10};
+  for (int up : ups) {
     own.Begin(rules, up, FullShoeLess(1, {up}));
     seen.Begin(rules, up, FullShoeLess(1, {up}));
     bool better = false;

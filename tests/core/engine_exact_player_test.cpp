@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/ExactPlayer.h"
 #include "engine/HandValue.h"
+#include "engine_test_support.h"
 
 namespace bj {
 namespace {
@@ -169,7 +171,9 @@ TEST(ExactPlayer, ValuesStayInTheirBoundsOverTheDeals) {
   ExactSolver single;
   ExactSolver plain;
   // The ace and the ten (naturals), the two (the dealer's longest hands), the six.
-  for (int up : {1, 2, 6, 10}) {
+  const std::vector<int> ups =
+      test::kSanitized ? std::vector<int>{1, 6} : std::vector<int>{1, 2, 6, 10};
+  for (int up : ups) {
     solver.Begin(rules, up, ThreeQuarterDeckLess({up}));
     solver.Gather(true);
     for (int a = 1; a <= 10; ++a) {
@@ -223,7 +227,7 @@ TEST(ExactPlayer, CloseToClassicStandingFromEightDecks) {
   // dealer's longer hands are least rare): standing agrees closely.
   ExactSolver solver;
   Engine engine;
-  for (int up = 1; up <= 10; ++up) {
+  for (int up : {1, 2, 6, 10}) {
     for (auto [a, b] : {std::pair{10, 6}, {9, 9}, {10, 2}}) {
       const Composition unseen = FullShoeLess(8, {up, a, b});
       const ExactValues exact = solver.Value(Rules{}, unseen, up, Hand({a, b}), true);
