@@ -80,9 +80,15 @@ DealerHands::DealerHands(int upCard, bool hitSoft17) {
     }
     span.drawEnd = static_cast<int32_t>(draws_.size());
     span.endBegin = static_cast<int32_t>(ends_.size());
-    for (int16_t slot = 0; slot <= kSlotNatural; ++slot) {
-      for (int r = 1; r <= 10; ++r) {
-        if (st.next[r] == -1 - slot) ends_.push_back({slot, static_cast<int8_t>(r), st.taken[r]});
+    for (int r = 1; r <= 10; ++r) {
+      if (st.next[r] >= 0) continue;
+      const auto slot = static_cast<int8_t>(-1 - st.next[r]);
+      if (r > 1 && st.next[r - 1] == st.next[r]) {
+        End& run = ends_.back();
+        run.high = static_cast<int8_t>(r);
+        run.taken = static_cast<int16_t>(run.taken + st.taken[r]);
+      } else {
+        ends_.push_back({slot, static_cast<int8_t>(r), static_cast<int8_t>(r), st.taken[r]});
       }
     }
     span.endEnd = static_cast<int32_t>(ends_.size());
@@ -124,7 +130,10 @@ void DealerHands::Walk(const RankCounts& counts, int cardsLeft, ExactDealerOutco
   for (std::size_t s = 1; s < n; ++s) scratch[s] = 0.0;
   scratch[0] = 1.0;
   const Move* draws = draws_.data();
-  const Move* ends = ends_.data();
+  const End* ends = ends_.data();
+  // above[r]: the cards of rank r and higher.
+  std::array<int, 12> above{};
+  for (std::size_t r = 10; r >= 1; --r) above[r] = above[r + 1] + counts[r];
   for (std::size_t s = 0; s < n; ++s) {
     const double p = scratch[s];
     // A state reached with probability 0 may hold more of a rank than there are.
@@ -139,18 +148,12 @@ void DealerHands::Walk(const RankCounts& counts, int cardsLeft, ExactDealerOutco
       scratch[static_cast<std::size_t>(m.to)] +=
           each * (counts[static_cast<std::size_t>(m.rank)] - m.taken);
     }
-    int current = -1;
-    int ways = 0;
     for (int32_t i = span.endBegin; i < span.endEnd; ++i) {
-      const Move& m = ends[i];
-      if (m.to != current) {
-        if (ways > 0) slot[static_cast<std::size_t>(current)] += each * ways;
-        current = m.to;
-        ways = 0;
-      }
-      ways += counts[static_cast<std::size_t>(m.rank)] - m.taken;
+      const End& e = ends[i];
+      const int ways = above[static_cast<std::size_t>(e.low)] -
+                       above[static_cast<std::size_t>(e.high) + 1] - e.taken;
+      slot[static_cast<std::size_t>(e.slot)] += each * ways;
     }
-    if (ways > 0) slot[static_cast<std::size_t>(current)] += each * ways;
   }
   for (std::size_t t = 0; t < out.Total.size(); ++t) out.Total[t] = slot[t];
   out.Bust = slot[kSlotBust];
@@ -169,6 +172,10 @@ void DealerHands::WalkLanes(std::span<const RankCounts* const> counts,
   for (std::size_t l = 0; l < used; ++l) {
     for (std::size_t r = 1; r <= 10; ++r) count[r][l] = (*counts[l])[r];
   }
+  std::array<Lanes, 12> above{};
+  for (std::size_t r = 10; r >= 1; --r) {
+    for (std::size_t l = 0; l < L; ++l) above[r][l] = above[r + 1][l] + count[r][l];
+  }
   // 1 / (cards left) for each number of cards a state holds, 0 where none are left.
   std::array<Lanes, kMostDrawn + 1> inverse;
   for (std::size_t k = 0; k <= static_cast<std::size_t>(mostCards_); ++k) {
@@ -184,10 +191,8 @@ void DealerHands::WalkLanes(std::span<const RankCounts* const> counts,
   std::array<Lanes, 7> slot{};
   double* const prob = scratch.data();
   for (std::size_t s = 0; s < n; ++s) {
+    // A state no lane reaches adds zeros: cheaper than looking.
     const double* p = prob + s * L;
-    bool reached = false;
-    for (std::size_t l = 0; l < L; ++l) reached |= p[l] != 0.0;
-    if (!reached) continue;
     const Span& span = spans_[s];
     const Lanes& inv = inverse[static_cast<std::size_t>(span.cards)];
     Lanes each;
@@ -203,25 +208,14 @@ void DealerHands::WalkLanes(std::span<const RankCounts* const> counts,
       for (std::size_t l = 0; l < L; ++l) sum[l] += each[l] * (c[l] - taken);
       std::memcpy(q, sum.data(), sizeof sum);
     }
-    int current = -1;
-    Lanes ways{};
-    auto flush = [&] {
-      if (current < 0) return;
-      Lanes& target = slot[static_cast<std::size_t>(current)];
-      for (std::size_t l = 0; l < L; ++l) target[l] += each[l] * ways[l];
-    };
     for (int32_t i = span.endBegin; i < span.endEnd; ++i) {
-      const Move& m = ends_[static_cast<std::size_t>(i)];
-      if (m.to != current) {
-        flush();
-        current = m.to;
-        ways.fill(0.0);
-      }
-      const Lanes& c = count[static_cast<std::size_t>(m.rank)];
-      const double taken = m.taken;
-      for (std::size_t l = 0; l < L; ++l) ways[l] += c[l] - taken;
+      const End& e = ends_[static_cast<std::size_t>(i)];
+      const Lanes& from = above[static_cast<std::size_t>(e.low)];
+      const Lanes& to = above[static_cast<std::size_t>(e.high) + 1];
+      const double taken = e.taken;
+      Lanes& target = slot[static_cast<std::size_t>(e.slot)];
+      for (std::size_t l = 0; l < L; ++l) target[l] += each[l] * (from[l] - to[l] - taken);
     }
-    flush();
   }
   for (std::size_t l = 0; l < used; ++l) {
     ExactDealerOutcome& o = *out[l];

@@ -57,13 +57,19 @@ class DealerHands {
  private:
   DealerHands(int upCard, bool hitSoft17);
 
-  // The walk's view of the states: each state's cards, then its moves to later states and its
-  // moves to outcomes, these by outcome, so that the cards leading to one outcome are counted
-  // together and multiplied once.
+  // The walk's view of the states: each state's cards, its moves to later states, and its moves
+  // to outcomes, one for each run of ranks that lead to the same outcome, whose cards are counted
+  // from running sums of the counts and multiplied once.
   struct Move {
-    int16_t to = 0;  // a later state, or an outcome slot
+    int16_t to = 0;  // a later state
     int8_t rank = 0;
     int8_t taken = 0;  // that rank's cards in the state
+  };
+  struct End {
+    int8_t slot = 0;  // the outcome
+    int8_t low = 0;   // the run of ranks low..high
+    int8_t high = 0;
+    int16_t taken = 0;  // their cards in the state
   };
   struct Span {
     int16_t cards = 0;
@@ -73,7 +79,7 @@ class DealerHands {
   std::vector<State> states_;  // parents before children
   std::vector<Span> spans_;
   std::vector<Move> draws_;
-  std::vector<Move> ends_;
+  std::vector<End> ends_;
   int mostCards_ = 0;  // the most cards a drawing state holds
 };
 
