@@ -18,7 +18,7 @@ void BM_ExactDealerWalk(benchmark::State& state) {
   const int up = static_cast<int>(state.range(0));
   const Composition shoe = FullShoeLess(8, {up, 10, 6});
   const DealerHands& hands = DealerHands::For(up, false);
-  std::vector<double> scratch(static_cast<std::size_t>(DealerHands::MaxStateCount()));
+  std::vector<double> scratch(static_cast<std::size_t>(DealerHands::MaxScratch()));
   ExactDealerOutcome out;
   for (auto _ : state) {
     hands.Walk(shoe.RankCount, shoe.CardsLeft, out, scratch);

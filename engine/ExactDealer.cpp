@@ -71,27 +71,39 @@ DealerHands::DealerHands(int upCard, bool hitSoft17) {
       states_[s].next[r] = next;
     }
   }
+  // Groups by (the root or not, total, softness): the root alone can end in a natural.
+  std::map<std::array<int, 3>, int16_t> groupOf;
   for (const State& st : states_) {
+    const Total t = DealerTotal(upCard, st.taken);
+    const std::array<int, 3> key = {st.cards == 0 ? 1 : 0, t.total, t.soft ? 1 : 0};
+    auto [it, added] = groupOf.try_emplace(key, static_cast<int16_t>(groups_.size()));
+    if (added) {
+      Group g;
+      g.endBegin = static_cast<int32_t>(ends_.size());
+      for (int r = 1; r <= 10; ++r) {
+        if (st.next[r] >= 0) continue;
+        ends_.push_back({static_cast<int16_t>(ends_.size()), static_cast<int8_t>(r),
+                         static_cast<int8_t>(-1 - st.next[r])});
+      }
+      g.endEnd = static_cast<int32_t>(ends_.size());
+      groups_.push_back(g);
+    }
+    const Group& g = groups_[static_cast<std::size_t>(it->second)];
     Span span;
     span.cards = st.cards;
+    span.group = it->second;
     span.drawBegin = static_cast<int32_t>(draws_.size());
     for (int r = 1; r <= 10; ++r) {
       if (st.next[r] >= 0) draws_.push_back({st.next[r], static_cast<int8_t>(r), st.taken[r]});
     }
     span.drawEnd = static_cast<int32_t>(draws_.size());
-    span.endBegin = static_cast<int32_t>(ends_.size());
-    for (int r = 1; r <= 10; ++r) {
-      if (st.next[r] >= 0) continue;
-      const auto slot = static_cast<int8_t>(-1 - st.next[r]);
-      if (r > 1 && st.next[r - 1] == st.next[r]) {
-        End& run = ends_.back();
-        run.high = static_cast<int8_t>(r);
-        run.taken = static_cast<int16_t>(run.taken + st.taken[r]);
-      } else {
-        ends_.push_back({slot, static_cast<int8_t>(r), static_cast<int8_t>(r), st.taken[r]});
-      }
+    span.heldBegin = static_cast<int32_t>(held_.size());
+    for (int32_t e = g.endBegin; e < g.endEnd; ++e) {
+      const End& end = ends_[static_cast<std::size_t>(e)];
+      const int8_t taken = st.taken[static_cast<std::size_t>(end.rank)];
+      if (taken > 0) held_.push_back({end.sum, taken});
     }
-    span.endEnd = static_cast<int32_t>(ends_.size());
+    span.heldEnd = static_cast<int32_t>(held_.size());
     spans_.push_back(span);
     mostCards_ = std::max(mostCards_, static_cast<int>(st.cards));
   }
@@ -109,12 +121,13 @@ const DealerHands& DealerHands::For(int upCard, bool hitSoft17) {
   return all[static_cast<std::size_t>((hitSoft17 ? 10 : 0) + upCard - 1)];
 }
 
-int DealerHands::MaxStateCount() {
+int DealerHands::MaxScratch() {
   static const int most = [] {
     int m = 0;
     for (int h = 0; h < 2; ++h) {
       for (int up = 1; up <= 10; ++up) {
-        const int n = For(up, h == 1).StateCount();
+        const DealerHands& d = For(up, h == 1);
+        const int n = d.StateCount() + d.GroupCount() + d.SumCount();
         if (n > m) m = n;
       }
     }
@@ -125,17 +138,14 @@ int DealerHands::MaxStateCount() {
 
 void DealerHands::Walk(const RankCounts& counts, int cardsLeft, ExactDealerOutcome& out,
                        std::span<double> scratch) const {
-  std::array<double, 7> slot{};
   const std::size_t n = spans_.size();
-  for (std::size_t s = 1; s < n; ++s) scratch[s] = 0.0;
-  scratch[0] = 1.0;
-  const Move* draws = draws_.data();
-  const End* ends = ends_.data();
-  // above[r]: the cards of rank r and higher.
-  std::array<int, 12> above{};
-  for (std::size_t r = 10; r >= 1; --r) above[r] = above[r + 1] + counts[r];
+  double* const prob = scratch.data();
+  double* const group = prob + n;
+  double* const sums = group + groups_.size();
+  std::fill(prob, sums + ends_.size(), 0.0);
+  prob[0] = 1.0;
   for (std::size_t s = 0; s < n; ++s) {
-    const double p = scratch[s];
+    const double p = prob[s];
     // A state reached with probability 0 may hold more of a rank than there are.
     if (p == 0.0) continue;
     const Span& span = spans_[s];
@@ -144,15 +154,21 @@ void DealerHands::Walk(const RankCounts& counts, int cardsLeft, ExactDealerOutco
     // As the lanes do it, so that both walks give the same bits.
     const double each = p * (1.0 / left);
     for (int32_t i = span.drawBegin; i < span.drawEnd; ++i) {
-      const Move& m = draws[i];
-      scratch[static_cast<std::size_t>(m.to)] +=
-          each * (counts[static_cast<std::size_t>(m.rank)] - m.taken);
+      const Move& m = draws_[static_cast<std::size_t>(i)];
+      prob[m.to] += each * (counts[static_cast<std::size_t>(m.rank)] - m.taken);
     }
-    for (int32_t i = span.endBegin; i < span.endEnd; ++i) {
-      const End& e = ends[i];
-      const int ways = above[static_cast<std::size_t>(e.low)] -
-                       above[static_cast<std::size_t>(e.high) + 1] - e.taken;
-      slot[static_cast<std::size_t>(e.slot)] += each * ways;
+    group[span.group] += each;
+    for (int32_t i = span.heldBegin; i < span.heldEnd; ++i) {
+      const Held& h = held_[static_cast<std::size_t>(i)];
+      sums[h.sum] += each * h.taken;
+    }
+  }
+  std::array<double, 7> slot{};
+  for (std::size_t g = 0; g < groups_.size(); ++g) {
+    for (int32_t e = groups_[g].endBegin; e < groups_[g].endEnd; ++e) {
+      const End& end = ends_[static_cast<std::size_t>(e)];
+      const double count = counts[static_cast<std::size_t>(end.rank)];
+      slot[static_cast<std::size_t>(end.slot)] += group[g] * count - sums[end.sum];
     }
   }
   for (std::size_t t = 0; t < out.Total.size(); ++t) out.Total[t] = slot[t];
@@ -172,10 +188,6 @@ void DealerHands::WalkLanes(std::span<const RankCounts* const> counts,
   for (std::size_t l = 0; l < used; ++l) {
     for (std::size_t r = 1; r <= 10; ++r) count[r][l] = (*counts[l])[r];
   }
-  std::array<Lanes, 12> above{};
-  for (std::size_t r = 10; r >= 1; --r) {
-    for (std::size_t l = 0; l < L; ++l) above[r][l] = above[r + 1][l] + count[r][l];
-  }
   // 1 / (cards left) for each number of cards a state holds, 0 where none are left.
   std::array<Lanes, kMostDrawn + 1> inverse;
   for (std::size_t k = 0; k <= static_cast<std::size_t>(mostCards_); ++k) {
@@ -186,10 +198,11 @@ void DealerHands::WalkLanes(std::span<const RankCounts* const> counts,
     }
   }
   const std::size_t n = spans_.size();
-  std::fill(scratch.begin(), scratch.begin() + static_cast<std::ptrdiff_t>(n * L), 0.0);
-  for (std::size_t l = 0; l < L; ++l) scratch[l] = 1.0;
-  std::array<Lanes, 7> slot{};
   double* const prob = scratch.data();
+  double* const group = prob + n * L;
+  double* const sums = group + groups_.size() * L;
+  std::fill(prob, sums + ends_.size() * L, 0.0);
+  for (std::size_t l = 0; l < L; ++l) prob[l] = 1.0;
   for (std::size_t s = 0; s < n; ++s) {
     // A state no lane reaches adds zeros: cheaper than looking.
     const double* p = prob + s * L;
@@ -208,13 +221,29 @@ void DealerHands::WalkLanes(std::span<const RankCounts* const> counts,
       for (std::size_t l = 0; l < L; ++l) sum[l] += each[l] * (c[l] - taken);
       std::memcpy(q, sum.data(), sizeof sum);
     }
-    for (int32_t i = span.endBegin; i < span.endEnd; ++i) {
-      const End& e = ends_[static_cast<std::size_t>(i)];
-      const Lanes& from = above[static_cast<std::size_t>(e.low)];
-      const Lanes& to = above[static_cast<std::size_t>(e.high) + 1];
-      const double taken = e.taken;
-      Lanes& target = slot[static_cast<std::size_t>(e.slot)];
-      for (std::size_t l = 0; l < L; ++l) target[l] += each[l] * (from[l] - to[l] - taken);
+    Lanes acc;
+    double* g = group + static_cast<std::size_t>(span.group) * L;
+    std::memcpy(acc.data(), g, sizeof acc);
+    for (std::size_t l = 0; l < L; ++l) acc[l] += each[l];
+    std::memcpy(g, acc.data(), sizeof acc);
+    for (int32_t i = span.heldBegin; i < span.heldEnd; ++i) {
+      const Held& h = held_[static_cast<std::size_t>(i)];
+      double* q = sums + static_cast<std::size_t>(h.sum) * L;
+      const double taken = h.taken;
+      std::memcpy(acc.data(), q, sizeof acc);
+      for (std::size_t l = 0; l < L; ++l) acc[l] += each[l] * taken;
+      std::memcpy(q, acc.data(), sizeof acc);
+    }
+  }
+  std::array<Lanes, 7> slot{};
+  for (std::size_t gi = 0; gi < groups_.size(); ++gi) {
+    const double* g = group + gi * L;
+    for (int32_t e = groups_[gi].endBegin; e < groups_[gi].endEnd; ++e) {
+      const End& end = ends_[static_cast<std::size_t>(e)];
+      const Lanes& c = count[static_cast<std::size_t>(end.rank)];
+      const double* q = sums + static_cast<std::size_t>(end.sum) * L;
+      Lanes& target = slot[static_cast<std::size_t>(end.slot)];
+      for (std::size_t l = 0; l < L; ++l) target[l] += g[l] * c[l] - q[l];
     }
   }
   for (std::size_t l = 0; l < used; ++l) {
@@ -230,7 +259,7 @@ ExactDealerOutcome ExactDealerProbs(const Composition& unseen, int upCard, char 
   ExactDealerOutcome out;
   if (upCard < 1 || upCard > 10 || unseen.CardsLeft <= 0) return out;
   const DealerHands& hands = DealerHands::For(upCard, hitSoft17 == 'Y');
-  std::vector<double> scratch(static_cast<std::size_t>(hands.StateCount()));
+  std::vector<double> scratch(static_cast<std::size_t>(DealerHands::MaxScratch()));
   hands.Walk(unseen.RankCount, unseen.CardsLeft, out, scratch);
   if (conditioned) {
     const double none = 1.0 - out.Natural;

@@ -31,19 +31,24 @@ class DealerHands {
 
   // The outcomes for the unseen cards `counts` (ranks 1..10, `cardsLeft` in all), the hole card
   // among them, with a natural as its own outcome. `scratch` needs at least StateCount()
-  // elements. Paths that would need more cards than there are end without an outcome.
+  // + GroupCount() + SumCount() elements. Paths that would need more cards than there are end
+  // without an outcome.
   void Walk(const RankCounts& counts, int cardsLeft, ExactDealerOutcome& out,
             std::span<double> scratch) const;
 
   // The same for up to kLanes compositions at once, lane by lane: out[i] for counts[i] and
-  // cardsLeft[i]. `scratch` needs at least StateCount() * kLanes elements.
+  // cardsLeft[i]. `scratch` needs at least (StateCount() + GroupCount() + SumCount()) * kLanes
+  // elements.
   static constexpr int kLanes = 8;
   void WalkLanes(std::span<const RankCounts* const> counts, std::span<const int> cardsLeft,
                  std::span<ExactDealerOutcome* const> out, std::span<double> scratch) const;
 
   int StateCount() const { return static_cast<int>(states_.size()); }
-  // The most states of any up-card and rule: enough scratch for every Walk.
-  static int MaxStateCount();
+  // Scratch the walks need besides the states': the groups and their sums.
+  int GroupCount() const { return static_cast<int>(groups_.size()); }
+  int SumCount() const { return static_cast<int>(ends_.size()); }
+  // The most scratch a walk of any up-card and rule needs, per lane.
+  static int MaxScratch();
 
   // A hand the dealer draws to: the cards taken after the up-card, by rank, and where each
   // further card leads: a later state (>= 0) or an outcome (-1 - slot; slots 0..4 totals 17..21,
@@ -57,30 +62,41 @@ class DealerHands {
  private:
   DealerHands(int upCard, bool hitSoft17);
 
-  // The walk's view of the states: each state's cards, its moves to later states, and its moves
-  // to outcomes, one for each run of ranks that lead to the same outcome, whose cards are counted
-  // from running sums of the counts and multiplied once.
+  // The walk's view of the states. A state's moves to later states are followed one by one.
+  // Its moves to outcomes depend only on its total and softness, so the states are grouped by
+  // those: a state adds its probability to its group's, and for each rank that ends the hand
+  // and that the state holds, that probability times the cards it holds; once the walk is done,
+  // each group's outcomes are its probability times the counts, less those sums.
   struct Move {
     int16_t to = 0;  // a later state
     int8_t rank = 0;
     int8_t taken = 0;  // that rank's cards in the state
   };
+  struct Held {
+    int16_t sum = 0;  // which of the groups' sums
+    int8_t taken = 0;
+  };
   struct End {
+    int16_t sum = 0;  // the group's sum for this rank
+    int8_t rank = 0;
     int8_t slot = 0;  // the outcome
-    int8_t low = 0;   // the run of ranks low..high
-    int8_t high = 0;
-    int16_t taken = 0;  // their cards in the state
   };
   struct Span {
     int16_t cards = 0;
-    int32_t drawBegin = 0, drawEnd = 0, endBegin = 0, endEnd = 0;
+    int16_t group = 0;
+    int32_t drawBegin = 0, drawEnd = 0, heldBegin = 0, heldEnd = 0;
+  };
+  struct Group {
+    int32_t endBegin = 0, endEnd = 0;
   };
 
   std::vector<State> states_;  // parents before children
   std::vector<Span> spans_;
   std::vector<Move> draws_;
-  std::vector<End> ends_;
-  int mostCards_ = 0;  // the most cards a drawing state holds
+  std::vector<Held> held_;
+  std::vector<Group> groups_;
+  std::vector<End> ends_;  // by group
+  int mostCards_ = 0;      // the most cards a drawing state holds
 };
 
 // The dealer's outcomes for `unseen` (the hole card among them; the up-card already removed).

@@ -33,7 +33,7 @@ bool CountsAddUp(const Composition& c) {
 ExactSolver::ExactSolver()
     : dealerMemo_(kMemoBits),
       playerMemo_(kMemoBits),
-      scratch_(static_cast<std::size_t>(DealerHands::MaxStateCount() * DealerHands::kLanes)) {
+      scratch_(static_cast<std::size_t>(DealerHands::MaxScratch() * DealerHands::kLanes)) {
   pending_.reserve(std::size_t{1} << kMemoBits);
 }
 

@@ -154,7 +154,7 @@ TEST(ExactDealer, LanesGiveTheSameBitsAsOneAtATime) {
     for (int up = 1; up <= 10; ++up) {
       const DealerHands& hands = DealerHands::For(up, h17 == 'Y');
       std::vector<double> scratch(
-          static_cast<std::size_t>(DealerHands::MaxStateCount() * DealerHands::kLanes));
+          static_cast<std::size_t>(DealerHands::MaxScratch() * DealerHands::kLanes));
       for (std::size_t first = 0; first < shoes.size(); first += DealerHands::kLanes) {
         const std::size_t n =
             std::min(shoes.size() - first, static_cast<std::size_t>(DealerHands::kLanes));
