@@ -73,6 +73,9 @@ DealerHands::DealerHands(int upCard, bool hitSoft17) {
   }
   // Groups by (the root or not, total, softness): the root alone can end in a natural.
   std::map<std::array<int, 3>, int16_t> groupOf;
+  std::vector<bool> stateSet(states_.size(), false);
+  std::vector<int16_t> sumOf;  // by end
+  stateSet[0] = true;          // the root is set to 1 before the walk
   for (const State& st : states_) {
     const Total t = DealerTotal(upCard, st.taken);
     const std::array<int, 3> key = {st.cards == 0 ? 1 : 0, t.total, t.soft ? 1 : 0};
@@ -82,8 +85,8 @@ DealerHands::DealerHands(int upCard, bool hitSoft17) {
       g.endBegin = static_cast<int32_t>(ends_.size());
       for (int r = 1; r <= 10; ++r) {
         if (st.next[r] >= 0) continue;
-        ends_.push_back({static_cast<int16_t>(ends_.size()), static_cast<int8_t>(r),
-                         static_cast<int8_t>(-1 - st.next[r])});
+        ends_.push_back({-1, static_cast<int8_t>(r), static_cast<int8_t>(-1 - st.next[r])});
+        sumOf.push_back(-1);
       }
       g.endEnd = static_cast<int32_t>(ends_.size());
       groups_.push_back(g);
@@ -92,17 +95,38 @@ DealerHands::DealerHands(int upCard, bool hitSoft17) {
     Span span;
     span.cards = st.cards;
     span.group = it->second;
+    span.groupFirst = added;
+    std::vector<Move> adding;
     span.drawBegin = static_cast<int32_t>(draws_.size());
     for (int r = 1; r <= 10; ++r) {
-      if (st.next[r] >= 0) draws_.push_back({st.next[r], static_cast<int8_t>(r), st.taken[r]});
+      const int16_t to = st.next[r];
+      if (to < 0) continue;
+      const Move m{to, static_cast<int8_t>(r), st.taken[r]};
+      if (stateSet[static_cast<std::size_t>(to)]) {
+        adding.push_back(m);
+      } else {
+        stateSet[static_cast<std::size_t>(to)] = true;
+        draws_.push_back(m);
+      }
     }
+    span.drawAdd = static_cast<int32_t>(draws_.size());
+    draws_.insert(draws_.end(), adding.begin(), adding.end());
     span.drawEnd = static_cast<int32_t>(draws_.size());
+    std::vector<Held> addingHeld;
     span.heldBegin = static_cast<int32_t>(held_.size());
     for (int32_t e = g.endBegin; e < g.endEnd; ++e) {
-      const End& end = ends_[static_cast<std::size_t>(e)];
+      End& end = ends_[static_cast<std::size_t>(e)];
       const int8_t taken = st.taken[static_cast<std::size_t>(end.rank)];
-      if (taken > 0) held_.push_back({end.sum, taken});
+      if (taken <= 0) continue;
+      if (end.sum >= 0) {
+        addingHeld.push_back({end.sum, taken});
+      } else {
+        end.sum = static_cast<int16_t>(sumCount_++);
+        held_.push_back({end.sum, taken});
+      }
     }
+    span.heldAdd = static_cast<int32_t>(held_.size());
+    held_.insert(held_.end(), addingHeld.begin(), addingHeld.end());
     span.heldEnd = static_cast<int32_t>(held_.size());
     spans_.push_back(span);
     mostCards_ = std::max(mostCards_, static_cast<int>(st.cards));
@@ -142,23 +166,30 @@ void DealerHands::Walk(const RankCounts& counts, int cardsLeft, ExactDealerOutco
   double* const prob = scratch.data();
   double* const group = prob + n;
   double* const sums = group + groups_.size();
-  std::fill(prob, sums + ends_.size(), 0.0);
   prob[0] = 1.0;
   for (std::size_t s = 0; s < n; ++s) {
-    const double p = prob[s];
-    // A state reached with probability 0 may hold more of a rank than there are.
-    if (p == 0.0) continue;
     const Span& span = spans_[s];
     const int left = cardsLeft - span.cards;
-    if (left <= 0) continue;
-    // As the lanes do it, so that both walks give the same bits.
-    const double each = p * (1.0 / left);
-    for (int32_t i = span.drawBegin; i < span.drawEnd; ++i) {
+    // As the lanes do it, so that both walks give the same bits. A state reached with
+    // probability 0 may hold more of a rank than there are: it sets and adds zeros.
+    const double each = left > 0 ? prob[s] * (1.0 / left) : 0.0;
+    auto weight = [&](const Move& m) {
+      return each * (counts[static_cast<std::size_t>(m.rank)] - m.taken);
+    };
+    for (int32_t i = span.drawBegin; i < span.drawAdd; ++i) {
       const Move& m = draws_[static_cast<std::size_t>(i)];
-      prob[m.to] += each * (counts[static_cast<std::size_t>(m.rank)] - m.taken);
+      prob[m.to] = weight(m);
     }
-    group[span.group] += each;
-    for (int32_t i = span.heldBegin; i < span.heldEnd; ++i) {
+    for (int32_t i = span.drawAdd; i < span.drawEnd; ++i) {
+      const Move& m = draws_[static_cast<std::size_t>(i)];
+      prob[m.to] += weight(m);
+    }
+    group[span.group] = span.groupFirst ? each : group[span.group] + each;
+    for (int32_t i = span.heldBegin; i < span.heldAdd; ++i) {
+      const Held& h = held_[static_cast<std::size_t>(i)];
+      sums[h.sum] = each * h.taken;
+    }
+    for (int32_t i = span.heldAdd; i < span.heldEnd; ++i) {
       const Held& h = held_[static_cast<std::size_t>(i)];
       sums[h.sum] += each * h.taken;
     }
@@ -168,7 +199,8 @@ void DealerHands::Walk(const RankCounts& counts, int cardsLeft, ExactDealerOutco
     for (int32_t e = groups_[g].endBegin; e < groups_[g].endEnd; ++e) {
       const End& end = ends_[static_cast<std::size_t>(e)];
       const double count = counts[static_cast<std::size_t>(end.rank)];
-      slot[static_cast<std::size_t>(end.slot)] += group[g] * count - sums[end.sum];
+      const double held = end.sum >= 0 ? sums[end.sum] : 0.0;
+      slot[static_cast<std::size_t>(end.slot)] += group[g] * count - held;
     }
   }
   for (std::size_t t = 0; t < out.Total.size(); ++t) out.Total[t] = slot[t];
@@ -201,32 +233,47 @@ void DealerHands::WalkLanes(std::span<const RankCounts* const> counts,
   double* const prob = scratch.data();
   double* const group = prob + n * L;
   double* const sums = group + groups_.size() * L;
-  std::fill(prob, sums + ends_.size() * L, 0.0);
   for (std::size_t l = 0; l < L; ++l) prob[l] = 1.0;
   for (std::size_t s = 0; s < n; ++s) {
-    // A state no lane reaches adds zeros: cheaper than looking.
+    // A state no lane reaches sets and adds zeros: cheaper than looking.
     const double* p = prob + s * L;
     const Span& span = spans_[s];
     const Lanes& inv = inverse[static_cast<std::size_t>(span.cards)];
     Lanes each;
     for (std::size_t l = 0; l < L; ++l) each[l] = p[l] * inv[l];
-    for (int32_t i = span.drawBegin; i < span.drawEnd; ++i) {
+    // Each through a copy, so that the compiler sees that the lanes overlap nothing else.
+    Lanes acc;
+    for (int32_t i = span.drawBegin; i < span.drawAdd; ++i) {
+      const Move& m = draws_[static_cast<std::size_t>(i)];
+      const Lanes& c = count[static_cast<std::size_t>(m.rank)];
+      const double taken = m.taken;
+      for (std::size_t l = 0; l < L; ++l) acc[l] = each[l] * (c[l] - taken);
+      std::memcpy(prob + static_cast<std::size_t>(m.to) * L, acc.data(), sizeof acc);
+    }
+    for (int32_t i = span.drawAdd; i < span.drawEnd; ++i) {
       const Move& m = draws_[static_cast<std::size_t>(i)];
       double* q = prob + static_cast<std::size_t>(m.to) * L;
       const Lanes& c = count[static_cast<std::size_t>(m.rank)];
       const double taken = m.taken;
-      // Through a copy, so that the compiler sees that the lanes overlap nothing else.
-      Lanes sum;
-      std::memcpy(sum.data(), q, sizeof sum);
-      for (std::size_t l = 0; l < L; ++l) sum[l] += each[l] * (c[l] - taken);
-      std::memcpy(q, sum.data(), sizeof sum);
+      std::memcpy(acc.data(), q, sizeof acc);
+      for (std::size_t l = 0; l < L; ++l) acc[l] += each[l] * (c[l] - taken);
+      std::memcpy(q, acc.data(), sizeof acc);
     }
-    Lanes acc;
     double* g = group + static_cast<std::size_t>(span.group) * L;
-    std::memcpy(acc.data(), g, sizeof acc);
-    for (std::size_t l = 0; l < L; ++l) acc[l] += each[l];
-    std::memcpy(g, acc.data(), sizeof acc);
-    for (int32_t i = span.heldBegin; i < span.heldEnd; ++i) {
+    if (span.groupFirst) {
+      std::memcpy(g, each.data(), sizeof each);
+    } else {
+      std::memcpy(acc.data(), g, sizeof acc);
+      for (std::size_t l = 0; l < L; ++l) acc[l] += each[l];
+      std::memcpy(g, acc.data(), sizeof acc);
+    }
+    for (int32_t i = span.heldBegin; i < span.heldAdd; ++i) {
+      const Held& h = held_[static_cast<std::size_t>(i)];
+      const double taken = h.taken;
+      for (std::size_t l = 0; l < L; ++l) acc[l] = each[l] * taken;
+      std::memcpy(sums + static_cast<std::size_t>(h.sum) * L, acc.data(), sizeof acc);
+    }
+    for (int32_t i = span.heldAdd; i < span.heldEnd; ++i) {
       const Held& h = held_[static_cast<std::size_t>(i)];
       double* q = sums + static_cast<std::size_t>(h.sum) * L;
       const double taken = h.taken;
@@ -241,9 +288,13 @@ void DealerHands::WalkLanes(std::span<const RankCounts* const> counts,
     for (int32_t e = groups_[gi].endBegin; e < groups_[gi].endEnd; ++e) {
       const End& end = ends_[static_cast<std::size_t>(e)];
       const Lanes& c = count[static_cast<std::size_t>(end.rank)];
-      const double* q = sums + static_cast<std::size_t>(end.sum) * L;
       Lanes& target = slot[static_cast<std::size_t>(end.slot)];
-      for (std::size_t l = 0; l < L; ++l) target[l] += g[l] * c[l] - q[l];
+      if (end.sum >= 0) {
+        const double* q = sums + static_cast<std::size_t>(end.sum) * L;
+        for (std::size_t l = 0; l < L; ++l) target[l] += g[l] * c[l] - q[l];
+      } else {
+        for (std::size_t l = 0; l < L; ++l) target[l] += g[l] * c[l] - 0.0;
+      }
     }
   }
   for (std::size_t l = 0; l < used; ++l) {

@@ -46,7 +46,7 @@ class DealerHands {
   int StateCount() const { return static_cast<int>(states_.size()); }
   // Scratch the walks need besides the states': the groups and their sums.
   int GroupCount() const { return static_cast<int>(groups_.size()); }
-  int SumCount() const { return static_cast<int>(ends_.size()); }
+  int SumCount() const { return sumCount_; }
   // The most scratch a walk of any up-card and rule needs, per lane.
   static int MaxScratch();
 
@@ -77,14 +77,19 @@ class DealerHands {
     int8_t taken = 0;
   };
   struct End {
-    int16_t sum = 0;  // the group's sum for this rank
+    int16_t sum = -1;  // the group's sum for this rank; -1 where no state holds the rank
     int8_t rank = 0;
     int8_t slot = 0;  // the outcome
   };
+  // Nothing is cleared before a walk: the first move to a later state, the first state of a
+  // group and the first state to add to a sum set them, and the others add to them. So each
+  // state's moves and sums come in two runs, [begin, add) setting and [add, end) adding.
   struct Span {
     int16_t cards = 0;
     int16_t group = 0;
-    int32_t drawBegin = 0, drawEnd = 0, heldBegin = 0, heldEnd = 0;
+    bool groupFirst = false;
+    int32_t drawBegin = 0, drawAdd = 0, drawEnd = 0;
+    int32_t heldBegin = 0, heldAdd = 0, heldEnd = 0;
   };
   struct Group {
     int32_t endBegin = 0, endEnd = 0;
@@ -96,7 +101,8 @@ class DealerHands {
   std::vector<Held> held_;
   std::vector<Group> groups_;
   std::vector<End> ends_;  // by group
-  int mostCards_ = 0;      // the most cards a drawing state holds
+  int sumCount_ = 0;
+  int mostCards_ = 0;  // the most cards a drawing state holds
 };
 
 // The dealer's outcomes for `unseen` (the hole card among them; the up-card already removed).
