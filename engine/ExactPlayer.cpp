@@ -230,33 +230,59 @@ double ExactSolver::Options::Best() const {
   return best;
 }
 
-double ExactSolver::Options::Follow(const Options& decide) const {
-  const double best = decide.Best();
-  if (decide.mayDraw && decide.mayDouble && best == decide.doubled && best != decide.stand &&
-      best != decide.draw) {
-    return doubled;
+ExactSolver::Play ExactSolver::Options::Chosen() const {
+  const double best = Best();
+  if (mayDraw && mayDouble && best == doubled && best != stand && best != draw) {
+    return Play::Double;
   }
-  if (decide.mayDraw && best == decide.draw && best != decide.stand) return draw;
-  return stand;
+  if (mayDraw && best == draw && best != stand) return Play::Draw;
+  return Play::Stand;
+}
+
+double ExactSolver::PlayValue(Play play) {
+  if (play == Play::Stand || left_ <= 0) return Stand();
+  double sum = 0.0;
+  for (int r = 1; r <= 10; ++r) {
+    const int c = shoe_[r];
+    if (c <= 0) continue;
+    const double p = static_cast<double>(c) / left_;
+    Take(r);
+    if (Total() > 21) {
+      sum += p * -NoNatural();
+    } else {
+      sum += p * (play == Play::Draw ? Best() : Stand());
+    }
+    Untake(r);
+  }
+  return play == Play::Double ? sum * 2.0 : sum;
 }
 
 double ExactSolver::Decided(bool mayDouble) {
-  const Options here = OptionsHere(mayDouble);
   if (splitDecisions_ == SplitDecisions::AllCardsSeen || context_ < 1 || context_ > 10) {
-    return here.Best();
+    return OptionsHere(mayDouble).Best();
   }
-  // The choice is the one the hand's own cards call for, as if its partner's card were unseen.
+  // While gathering, every play is followed, so that every composition the values may need
+  // is gathered whatever the choices turn out to be.
+  Options here;
+  if (gathering_) here = OptionsHere(mayDouble);
+  // The choice is the one the hand's own cards call for, as if its partner's card were unseen;
+  // it serves every pair whose split hand holds these cards.
   const int pair = context_;
   context_ = kSplitContext;
   ++shoe_[pair];
   ++left_;
   removedKey_ -= Unit(pair);
-  const Options own = OptionsHere(mayDouble);
+  PlayerEntry* e = Entry();
+  Play own = e != nullptr ? e->own : Play::Unknown;
+  if (own == Play::Unknown) {
+    own = OptionsHere(mayDouble).Chosen();
+    if (e != nullptr) e->own = own;
+  }
   --shoe_[pair];
   --left_;
   removedKey_ += Unit(pair);
   context_ = pair;
-  return here.Follow(own);
+  return gathering_ ? here.Best() : PlayValue(own);
 }
 
 double ExactSolver::Best() {

@@ -70,11 +70,15 @@ class ExactSolver {
   std::size_t PlayerMemoSize() const { return playerMemo_.Size(); }
 
  private:
+  enum class Play : int8_t { Unknown = -1, Stand, Draw, Double };
+
   struct PlayerEntry {
     double stand = 0;
     double best = 0;
     bool hasStand = false;
     bool hasBest = false;
+    // Where a split hand decides by its own cards: what those cards call for.
+    Play own = Play::Unknown;
   };
 
   // The values of standing, drawing and doubling where the hand stands now.
@@ -82,12 +86,14 @@ class ExactSolver {
     double stand = 0, draw = 0, doubled = 0;
     bool mayDraw = false, mayDouble = false;
     double Best() const;
-    // The value of the choice that `decide` finds best.
-    double Follow(const Options& decide) const;
+    // The best play; on equal values standing, then drawing.
+    Play Chosen() const;
   };
 
   ExactValues ValueCurrent(bool mayDouble, bool maySplit);
   Options OptionsHere(bool mayDouble);
+  // The value of one play where the hand stands now, the same bits as OptionsHere gives it.
+  double PlayValue(Play play);
   // The value of the hand where it stands now, played as the rules of the hand allow.
   double Decided(bool mayDouble);
   void Take(int r);
