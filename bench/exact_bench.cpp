@@ -1,7 +1,7 @@
 // Speed of the exact method: the dealer's walk for one composition, one two-card hand valued
 // from a full shoe, and the exact edge of an eight-deck rule set. The edge's processor time is
-// that of every thread (MeasureProcessCPUTime); callgrind counts its instructions with
-// --benchmark_filter=BM_ExactEdge/1 and one repetition.
+// that of every thread (MeasureProcessCPUTime); for its instructions, run callgrind on
+// --benchmark_filter=BM_ExactEdge/1 --benchmark_min_time=0 (one iteration).
 #include <benchmark/benchmark.h>
 
 #include <vector>

@@ -107,9 +107,6 @@ void ExactSolver::Gather(bool on) {
   }
   if (!gathering_) return;
   gathering_ = false;
-  // Lanes of equal cards left share their divisions' operands; the order changes no value.
-  std::sort(pending_.begin(), pending_.end(),
-            [](const Pending& a, const Pending& b) { return a.left < b.left; });
   constexpr std::size_t L = DealerHands::kLanes;
   std::array<const RankCounts*, L> counts{};
   std::array<int, L> left{};
