@@ -35,40 +35,31 @@ UpCardSums ValueUpCard(ExactSolver& solver, const Rules& rules, const Compositio
   const double n = shoe.CardsLeft;
   if (shoe.CardsLeft < 3 || shoe.RankCount[static_cast<std::size_t>(up)] <= 0) return sums;
   solver.Begin(rules, up, Less(shoe, {up}));
-  // Twice over the deals: first to gather the dealer's compositions, then to value the deals.
-  for (int pass = 0; pass < 2; ++pass) {
-    solver.Gather(pass == 0);
-    for (int a = 1; a <= 10; ++a) {
-      for (int b = a; b <= 10; ++b) {
-        const double na = shoe.RankCount[static_cast<std::size_t>(a)];
-        const double nb = shoe.RankCount[static_cast<std::size_t>(b)] - (a == b ? 1 : 0);
-        const double nu =
-            shoe.RankCount[static_cast<std::size_t>(up)] - (up == a ? 1 : 0) - (up == b ? 1 : 0);
-        if (na <= 0 || nb <= 0 || nu <= 0) continue;
-        const bool natural = a == 1 && b == 10;
+  solver.GatherEveryHand();
+  for (int a = 1; a <= 10; ++a) {
+    for (int b = a; b <= 10; ++b) {
+      const double na = shoe.RankCount[static_cast<std::size_t>(a)];
+      const double nb = shoe.RankCount[static_cast<std::size_t>(b)] - (a == b ? 1 : 0);
+      const double nu =
+          shoe.RankCount[static_cast<std::size_t>(up)] - (up == a ? 1 : 0) - (up == b ? 1 : 0);
+      if (na <= 0 || nb <= 0 || nu <= 0) continue;
+      // Unordered: a pair of different ranks comes in either order.
+      const double weight = na / n * nb / (n - 1) * (a == b ? 1 : 2) * nu / (n - 2);
+      const double p = NaturalChance(Less(shoe, {a, b, up}), up);
+      double value;
+      if (a == 1 && b == 10) {
+        value = (1 - p) * static_cast<double>(rules.BlackjackPays);
+      } else {
         // The table tests the doubling rule on its total with an ace counted 11.
         const int soft = (a == 1 || b == 1) ? 10 : 0;
-        const bool mayDouble = MayDoubleOnTwo(rules, a + b + soft);
-        if (pass == 0) {
-          if (!natural) solver.ValueDeal(a, b, mayDouble);
-          continue;
-        }
-        // Unordered: a pair of different ranks comes in either order.
-        const double weight = na / n * nb / (n - 1) * (a == b ? 1 : 2) * nu / (n - 2);
-        const double p = NaturalChance(Less(shoe, {a, b, up}), up);
-        double value;
-        if (natural) {
-          value = (1 - p) * static_cast<double>(rules.BlackjackPays);
-        } else {
-          const ExactValues v = solver.ValueDeal(a, b, mayDouble);
-          double best = std::max(v.Stand, v.Draw);
-          if (v.Double != -2.0) best = std::max(best, v.Double);
-          if (v.Split != -2.0) best = std::max(best, v.Split);
-          value = DealValue(best, p, DealerPeeks(rules, up), rules.LateSurrender);
-        }
-        sums.prob += weight;
-        sums.value += weight * value;
+        const ExactValues v = solver.ValueDeal(a, b, MayDoubleOnTwo(rules, a + b + soft));
+        double best = std::max(v.Stand, v.Draw);
+        if (v.Double != -2.0) best = std::max(best, v.Double);
+        if (v.Split != -2.0) best = std::max(best, v.Split);
+        value = DealValue(best, p, DealerPeeks(rules, up), rules.LateSurrender);
       }
+      sums.prob += weight;
+      sums.value += weight * value;
     }
   }
   return sums;

@@ -107,6 +107,44 @@ void ExactSolver::Gather(bool on) {
   }
   if (!gathering_) return;
   gathering_ = false;
+  WalkPending();
+  playerMemo_.Clear();
+}
+
+void ExactSolver::GatherEveryHand() {
+  gathering_ = true;
+  GatherHands(1, 0, 21, 0);
+  for (int pair = 1; pair <= 10; ++pair) {
+    if (shoe_[pair] < 2) continue;
+    // The partner's card is out of the shoe; split aces may take one card each.
+    --shoe_[pair];
+    --left_;
+    removedKey_ += Unit(pair);
+    GatherHands(1, 0, pair == 1 && splitAcesRule_ == 1 ? 2 : 21, pair);
+    ++shoe_[pair];
+    ++left_;
+    removedKey_ -= Unit(pair);
+  }
+  gathering_ = false;
+  WalkPending();
+}
+
+void ExactSolver::GatherHands(int rank, int cards, int mostCards, int pair) {
+  if (rank > 10) {
+    if (cards >= 2 && (pair == 0 || hand_[pair] > 0)) Dealer();
+    return;
+  }
+  GatherHands(rank + 1, cards, mostCards, pair);
+  int taken = 0;
+  while (hard_ + rank <= 21 && shoe_[rank] > 0 && cards + taken < mostCards) {
+    Take(rank);
+    ++taken;
+    GatherHands(rank + 1, cards + taken, mostCards, pair);
+  }
+  for (; taken > 0; --taken) Untake(rank);
+}
+
+void ExactSolver::WalkPending() {
   constexpr std::size_t L = DealerHands::kLanes;
   std::array<const RankCounts*, L> counts{};
   std::array<int, L> left{};
@@ -123,7 +161,6 @@ void ExactSolver::Gather(bool on) {
                       scratch_);
   }
   pending_.clear();
-  playerMemo_.Clear();
 }
 
 void ExactSolver::Take(int r) {

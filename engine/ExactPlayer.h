@@ -64,6 +64,10 @@ class ExactSolver {
   // outcomes are wanted for; Gather(false) works them out several at a time and forgets the
   // values met meanwhile. The values that follow are the same as without gathering.
   void Gather(bool on);
+  // Without valuing anything, gathers and works out the dealer's outcomes for every hand the
+  // deals from the reference can come to, unsplit and split: cheaper than Gather around a first
+  // pass over the deals. A hand it missed would only be worked out on its own when met.
+  void GatherEveryHand();
 
   // The memos' sizes, for tests and tuning.
   std::size_t DealerMemoSize() const { return dealerMemo_.Size(); }
@@ -108,6 +112,10 @@ class ExactSolver {
   // The value of one hand of the split pair `pair` once it has its second card.
   double SplitHandTwoCards();
   bool MayDoubleLater() const;
+  // The hands of `rank` and above added to the current one, up to `mostCards` cards and a hard
+  // 21, holding the split card `pair` when not 0.
+  void GatherHands(int rank, int cards, int mostCards, int pair);
+  void WalkPending();
 
   // rules
   const DealerHands* hands_ = nullptr;

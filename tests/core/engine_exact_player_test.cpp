@@ -213,6 +213,31 @@ TEST(ExactPlayer, ValuesStayInTheirBoundsOverTheDeals) {
   }
 }
 
+TEST(ExactPlayer, GatheringEveryHandLeavesNoCompositionForLater) {
+  // Every composition the deals need is walked beforehand: valuing them walks no more.
+  Rules splitAcesDraw;
+  splitAcesDraw.HitSoft17 = 'Y';
+  splitAcesDraw.DoubleAfterSplit = 'N';
+  splitAcesDraw.DoubleAnyCards = 'Y';
+  splitAcesDraw.SplitAcesRule = 2;
+  const std::vector<int> ups = test::kSanitized ? std::vector<int>{6} : std::vector<int>{1, 6};
+  ExactSolver solver;
+  for (const Rules& rules : {Rules{}, splitAcesDraw}) {
+    for (SplitDecisions decisions : {SplitDecisions::OwnCards, SplitDecisions::AllCardsSeen}) {
+      for (int up : ups) {
+        solver.SetSplitDecisions(decisions);
+        solver.Begin(rules, up, ThreeQuarterDeckLess({up}));
+        solver.GatherEveryHand();
+        const std::size_t gathered = solver.DealerMemoSize();
+        for (int a = 1; a <= 10; ++a) {
+          for (int b = a; b <= 10; ++b) solver.ValueDeal(a, b, true);
+        }
+        EXPECT_EQ(solver.DealerMemoSize(), gathered) << up << rules.SplitAcesRule;
+      }
+    }
+  }
+}
+
 TEST(ExactPlayer, DrawingToHardTwentyOneLoses) {
   ExactSolver solver;
   const ExactValues v =
