@@ -56,6 +56,7 @@ void ExactSolver::Begin(const Rules& rules, int upCard, const Composition& refer
   context_ = 0;
   dealerMemo_.Clear();
   playerMemo_.Clear();
+  lateWalks_ = 0;
 }
 
 ExactValues ExactSolver::Value(const Rules& rules, const Composition& unseen, int upCard,
@@ -82,9 +83,31 @@ ExactValues ExactSolver::Value(const Rules& rules, const Composition& unseen, in
     if (hand.cards[r] == 2 && cards == 2) pair = r;
   }
   const bool maySplit = !hand.afterSplit && pair != 0;
-  Gather(true);
-  ValueCurrent(mayDouble, maySplit);
-  Gather(false);
+  // The dealer's compositions for every hand this one can come to, and for the split hands.
+  gathering_ = true;
+  GatherHands(1, cards, 21, 0);
+  if (maySplit) {
+    --hand_[pair];
+    hard_ -= pair;
+    handKey_ -= Unit(pair);
+    const int most = pair == 1 && splitAcesRule_ == 1 ? 2 : 21;
+    GatherHands(1, 1, most, pair);
+    if (splitDecisions_ == SplitDecisions::OwnCards) {
+      // The split hands' own cards decide as if the partner's card were unseen.
+      ++shoe_[pair];
+      ++left_;
+      removedKey_ -= Unit(pair);
+      GatherHands(1, 1, most, pair);
+      --shoe_[pair];
+      --left_;
+      removedKey_ += Unit(pair);
+    }
+    ++hand_[pair];
+    hard_ += pair;
+    handKey_ += Unit(pair);
+  }
+  gathering_ = false;
+  WalkPending();
   return ValueCurrent(mayDouble, maySplit);
 }
 
@@ -196,6 +219,7 @@ const ExactDealerOutcome& ExactSolver::Dealer() {
     return *slot;
   }
   if (slot == nullptr) slot = &dealerSpare_;
+  ++lateWalks_;
   hands_->Walk(shoe_, left_, *slot, scratch_);
   return *slot;
 }

@@ -69,8 +69,10 @@ class ExactSolver {
   // pass over the deals. A hand it missed would only be worked out on its own when met.
   void GatherEveryHand();
 
-  // The memos' sizes, for tests and tuning.
+  // The memos' sizes, and the dealer's compositions worked out one at a time when met instead
+  // of gathered beforehand, since the last Begin: for tests and tuning.
   std::size_t DealerMemoSize() const { return dealerMemo_.Size(); }
+  std::size_t LateWalks() const { return lateWalks_; }
   std::size_t PlayerMemoSize() const { return playerMemo_.Size(); }
 
  private:
@@ -145,6 +147,7 @@ class ExactSolver {
     int left = 0;
   };
   bool gathering_ = false;
+  std::size_t lateWalks_ = 0;
   std::vector<Pending> pending_;
   ExactDealerOutcome dealerSpare_;  // where the dealer is worked out when its memo is full
   std::vector<double> scratch_;

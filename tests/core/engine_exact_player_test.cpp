@@ -228,12 +228,18 @@ TEST(ExactPlayer, GatheringEveryHandLeavesNoCompositionForLater) {
         solver.SetSplitDecisions(decisions);
         solver.Begin(rules, up, ThreeQuarterDeckLess({up}));
         solver.GatherEveryHand();
-        const std::size_t gathered = solver.DealerMemoSize();
         for (int a = 1; a <= 10; ++a) {
           for (int b = a; b <= 10; ++b) solver.ValueDeal(a, b, true);
         }
-        EXPECT_EQ(solver.DealerMemoSize(), gathered) << up << rules.SplitAcesRule;
+        EXPECT_EQ(solver.LateWalks(), 0u) << up << rules.SplitAcesRule;
       }
+      // One hand valued on its own gathers what it needs in the same way.
+      for (int p : {1, 8}) {
+        solver.Value(rules, ThreeQuarterDeckLess({6, p, p}), 6, Hand({p, p}), true);
+        EXPECT_EQ(solver.LateWalks(), 0u) << p << rules.SplitAcesRule;
+      }
+      solver.Value(rules, ThreeQuarterDeckLess({6, 2, 3, 4}), 6, Hand({2, 3, 4}), true);
+      EXPECT_EQ(solver.LateWalks(), 0u) << rules.SplitAcesRule;
     }
   }
 }
