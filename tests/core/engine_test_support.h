@@ -7,6 +7,20 @@
 
 namespace bj::test {
 
+// Whether the tests run under the address sanitizer, where a full-shoe computation that takes a
+// tenth of a second in an optimised build takes seconds.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kSanitized = true;
+#else
+inline constexpr bool kSanitized = false;
+#endif
+#else
+inline constexpr bool kSanitized = false;
+#endif
+
 // The engine with the default rules, a full shoe of `decks` and the given ranks taken out.
 inline Engine EngineLess(std::initializer_list<int> seen, int decks = 1) {
   Engine e;

@@ -1,0 +1,65 @@
+// Speed of the exact method: the dealer's walk for one composition, one two-card hand valued
+// from a full shoe, and the exact edge of an eight-deck rule set. The edge's processor time is
+// that of every thread (MeasureProcessCPUTime); for its instructions, run callgrind on
+// --benchmark_filter=BM_ExactEdge/1 --benchmark_min_time=0 (one iteration).
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "engine/ExactDealer.h"
+#include "engine/ExactEdge.h"
+#include "engine/ExactPlayer.h"
+#include "engine/HandValue.h"
+
+namespace bj {
+namespace {
+
+void BM_ExactDealerWalk(benchmark::State& state) {
+  const int up = static_cast<int>(state.range(0));
+  const Composition shoe = FullShoeLess(8, {up, 10, 6});
+  const DealerHands& hands = DealerHands::For(up, false);
+  std::vector<double> scratch(static_cast<std::size_t>(DealerHands::MaxScratch()));
+  ExactDealerOutcome out;
+  for (auto _ : state) {
+    hands.Walk(shoe.RankCount, shoe.CardsLeft, out, scratch);
+    benchmark::DoNotOptimize(out.Bust);
+  }
+  state.counters["states"] = hands.StateCount();
+}
+BENCHMARK(BM_ExactDealerWalk)->DenseRange(1, 10)->Unit(benchmark::kMicrosecond);
+
+// One evaluation, memos started afresh: hard 16 against a ten and a pair of eights against a
+// six (the split values both hands), from eight decks.
+void BM_ExactValueTwoCards(benchmark::State& state) {
+  const bool pair = state.range(0) == 1;
+  const int up = pair ? 6 : 10;
+  const int a = pair ? 8 : 10;
+  const int b = pair ? 8 : 6;
+  const Composition unseen = FullShoeLess(8, {up, a, b});
+  ExactHand hand;
+  ++hand.cards[static_cast<std::size_t>(a)];
+  ++hand.cards[static_cast<std::size_t>(b)];
+  ExactSolver solver;
+  for (auto _ : state) {
+    const ExactValues v = solver.Value(Rules{}, unseen, up, hand, true);
+    benchmark::DoNotOptimize(v.Draw);
+  }
+}
+BENCHMARK(BM_ExactValueTwoCards)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The exact edge of eight decks (S17, DAS), on one and on two threads.
+void BM_ExactEdge(benchmark::State& state) {
+  Rules rules;
+  rules.NumDecks = 8;
+  const int threads = static_cast<int>(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(ComputeExactEdge(rules, threads).edge);
+}
+BENCHMARK(BM_ExactEdge)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+}  // namespace
+}  // namespace bj
