@@ -29,7 +29,7 @@ struct Command {
   const char* name;
   const char* operands;  // what the usage line shows after the options ("< requests.jsonl")
   const char* about;     // what the command does
-  // The options, bound to settings that are thrown away: for the usage and for finding where
+  // The options, bound to settings that nothing reads: for the usage and for finding where
   // "-h" asks for help.
   std::vector<CommandOption> (*declared)();
   int (*run)(const std::vector<std::string>& args, std::istream& in, std::ostream& out);
