@@ -38,39 +38,8 @@ void SplitWord(const std::string& word, std::string& name, std::optional<std::st
 
 }  // namespace
 
-std::vector<OptionName> CommandOptions(const std::string& command) {
-  const bool rounds = command == "edge" || command == "simulate";
-  if (command != "evaluate" && command != "tables" && !rounds) return {};
-  std::vector<OptionName> options = {
-      {"--decks", true},   {"--peek", true},       {"--s17", false},
-      {"--h17", false},    {"--double", true},     {"--das", false},
-      {"--no-das", false}, {"--split-aces", true}, {"--settings", true},
-  };
-  const auto add = [&options](std::initializer_list<OptionName> more) {
-    options.insert(options.end(), more);
-  };
-  if (command == "evaluate") {
-    add({{"--surrender", false},
-         {"--bj", true},
-         {"--up", true},
-         {"--hand", true},
-         {"--seen", true},
-         {"--json", false}});
-  } else if (command == "tables") {
-    add({{"--format", true}, {"--write", true}});
-  } else {
-    add({{"--surrender", false}, {"--bj", true}, {"--json", false}});
-    if (command == "edge") {
-      add({{"--breakdown", false}});
-    } else {
-      add({{"--rounds", true}, {"--seed", true}, {"--threads", true}, {"--strategy", true}});
-    }
-  }
-  return options;
-}
-
 CommandLine::CommandLine(const std::vector<std::string>& args,
-                         const std::vector<OptionName>& options) {
+                         const std::vector<CommandOption>& options) {
   std::vector<std::string> words;
   words.reserve(args.size());
   std::map<std::string, std::size_t> standIns;  // stand-in -> index of the word in `args`
@@ -79,9 +48,9 @@ CommandLine::CommandLine(const std::vector<std::string>& args,
     bool standIn = arg == "--" || arg.find(kStandIn) != std::string::npos;
     const std::size_t eq = arg.find('=');
     if (!standIn && arg.rfind("--", 0) == 0 && eq != std::string::npos) {
-      for (const OptionName& option : options) {
+      for (const CommandOption& option : options) {
         if (arg.compare(0, eq, option.name) == 0) {
-          standIn = !option.takesValue || eq + 1 == arg.size();
+          standIn = option.value == nullptr || eq + 1 == arg.size();
         }
       }
     }
@@ -107,9 +76,9 @@ CommandLine::CommandLine(const std::vector<std::string>& args,
   CLI::App app;
   app.set_help_flag();  // help is ours: only where an option is expected, whatever the command
   app.allow_extras();   // a word that is no option is told in its turn, as "unknown option"
-  for (const OptionName& option : options) {
+  for (const CommandOption& option : options) {
     const std::string name = option.name;
-    if (option.takesValue) {
+    if (option.value != nullptr) {
       app.add_option(name,
                      [&, name](const CLI::results_t& results) {
                        matched.push_back(
@@ -168,8 +137,27 @@ void CommandLine::NoValue() const {
 bool HelpAsked(const std::vector<std::string>& args) {
   if (args.empty()) return false;
   if (IsHelp(args.front())) return true;
+  const Command* command = FindCommand(args.front());
   const std::vector<std::string> rest(args.begin() + 1, args.end());
-  return CommandLine(rest, CommandOptions(args.front())).HelpAsked();
+  return CommandLine(rest, command ? command->declared() : std::vector<CommandOption>{})
+      .HelpAsked();
+}
+
+void ReadOptions(const std::vector<std::string>& args, const std::vector<CommandOption>& options,
+                 const std::string& command) {
+  CommandLine line(args, options);
+  while (!line.AtEnd()) {
+    const std::string name = line.NextOption();
+    const CommandOption* option = nullptr;
+    for (const CommandOption& o : options) option = name == o.name ? &o : option;
+    if (option == nullptr) throw CliError("unknown option '" + name + "' for " + command);
+    if (option->value == nullptr) {
+      line.NoValue();
+      option->apply("");
+    } else {
+      option->apply(line.Value());
+    }
+  }
 }
 
 int ParseInt(const std::string& text, int min, int max, const std::string& what) {

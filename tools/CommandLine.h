@@ -5,23 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "tools/Commands.h"
+
 namespace bj::cli {
-
-// An option a command reads, and whether it takes a value ("--decks N") or none ("--json").
-struct OptionName {
-  const char* name;
-  bool takesValue;
-};
-
-// The options of `command` ("evaluate", "tables", "edge", "simulate"); none for any other. An
-// option a command reads belongs here, or it is read as an unknown option.
-std::vector<OptionName> CommandOptions(const std::string& command);
 
 class CommandLine {
  public:
   // Reads `args` (the arguments after the command). Nothing is judged yet: the options are
   // taken one at a time with NextOption(), so the first mistake in the line is the one told.
-  CommandLine(const std::vector<std::string>& args, const std::vector<OptionName>& options);
+  CommandLine(const std::vector<std::string>& args, const std::vector<CommandOption>& options);
 
   // Whether "-h" or "--help" stands where an option is expected, not as an option's value
   // ("tables --write -h" names a file).

@@ -20,24 +20,19 @@ struct EdgeRequest {
   bool breakdown = false;
 };
 
-EdgeRequest ParseArgs(const std::vector<std::string>& argv) {
-  EdgeRequest req;
-  CommandLine args(argv, CommandOptions("edge"));
-  while (!args.AtEnd()) {
-    const std::string option = args.NextOption();
-    if (ApplyRuleOption(option, args, req.rules)) continue;
-    if (ApplyRoundRuleOption(option, args, req.rules)) continue;
-    if (option == "--json") {
-      args.NoValue();
-      req.json = true;
-    } else if (option == "--breakdown") {
-      args.NoValue();
-      req.breakdown = true;
-    } else {
-      throw CliError("unknown option '" + option + "' for edge");
-    }
-  }
-  return req;
+std::vector<CommandOption> Options(EdgeRequest& req) {
+  std::vector<CommandOption> options = RuleOptions(req.rules);
+  for (CommandOption& o : RoundRuleOptions(req.rules)) options.push_back(std::move(o));
+  options.insert(
+      options.end(),
+      {
+          {"--breakdown", nullptr,
+           "add each up-card's chance, the return given it\nand its share of the edge",
+           [&req](const std::string&) { req.breakdown = true; }},
+          {"--json", nullptr, "print one object whose \"edge\" is the return per\nunit bet",
+           [&req](const std::string&) { req.json = true; }},
+      });
+  return options;
 }
 
 // A return per unit bet as a percentage with four decimals and its sign.
@@ -49,8 +44,14 @@ std::string Percent(double value) {
 
 }  // namespace
 
-int RunEdge(const std::vector<std::string>& argv, std::ostream& out) {
-  const EdgeRequest req = ParseArgs(argv);
+std::vector<CommandOption> EdgeOptions() {
+  static EdgeRequest unused;
+  return Options(unused);
+}
+
+int RunEdge(const std::vector<std::string>& argv, std::istream&, std::ostream& out) {
+  EdgeRequest req;
+  ReadOptions(argv, Options(req), "edge");
   Engine engine;
   const PlayerEdge edge = ComputePlayerEdge(engine, req.rules);
 

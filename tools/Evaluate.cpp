@@ -27,6 +27,7 @@ struct EvaluateRequest {
   int up = 0;
   std::vector<int> hand;
   std::vector<int> seen;
+  bool haveHand = false;
   bool json = false;
 };
 
@@ -39,33 +40,37 @@ std::vector<int> Cards(const std::string& option, const std::string& text) {
   return ranks;
 }
 
+std::vector<CommandOption> Options(EvaluateRequest& req) {
+  std::vector<CommandOption> options = RuleOptions(req.rules);
+  for (CommandOption& o : RoundRuleOptions(req.rules)) options.push_back(std::move(o));
+  options.insert(options.end(),
+                 {
+                     {"--up", "CARD", "the dealer's up-card",
+                      [&req](const std::string& v) {
+                        const std::vector<int> up = Cards("--up", v);
+                        if (up.size() != 1) throw CliError("--up takes exactly one card");
+                        req.up = up[0];
+                      },
+                      CommandOption::Required},
+                     {"--hand", "CARD,CARD[,CARD...]", "the player's cards, in the order dealt",
+                      [&req](const std::string& v) {
+                        req.hand = Cards("--hand", v);
+                        req.haveHand = true;
+                      },
+                      CommandOption::Required},
+                     {"--seen", "CARD,...", "other cards seen, taken out of the shoe",
+                      [&req](const std::string& v) { req.seen = Cards("--seen", v); }},
+                     {"--json", nullptr, "print one JSON object",
+                      [&req](const std::string&) { req.json = true; }},
+                 });
+  return options;
+}
+
 EvaluateRequest ParseArgs(const std::vector<std::string>& argv) {
   EvaluateRequest req;
-  CommandLine args(argv, CommandOptions("evaluate"));
-  bool haveHand = false;
-  while (!args.AtEnd()) {
-    const std::string option = args.NextOption();
-    if (ApplyRuleOption(option, args, req.rules)) continue;
-    // --surrender, and --bj for what a natural pays.
-    if (ApplyRoundRuleOption(option, args, req.rules)) continue;
-    if (option == "--up") {
-      const std::vector<int> up = Cards(option, args.Value());
-      if (up.size() != 1) throw CliError("--up takes exactly one card");
-      req.up = up[0];
-    } else if (option == "--hand") {
-      req.hand = Cards(option, args.Value());
-      haveHand = true;
-    } else if (option == "--seen") {
-      req.seen = Cards(option, args.Value());
-    } else if (option == "--json") {
-      args.NoValue();
-      req.json = true;
-    } else {
-      throw CliError("unknown option '" + option + "' for evaluate");
-    }
-  }
+  ReadOptions(argv, Options(req), "evaluate");
   if (req.up == 0) throw CliError("evaluate needs the dealer's card: --up CARD");
-  if (!haveHand) throw CliError("evaluate needs the hand: --hand CARD,CARD[,...]");
+  if (!req.haveHand) throw CliError("evaluate needs the hand: --hand CARD,CARD[,...]");
   if (req.hand.size() < 2) throw CliError("--hand needs at least two cards");
   return req;
 }
@@ -172,7 +177,12 @@ void WriteNatural(std::ostream& out, const EvaluateRequest& req, const Compositi
 
 }  // namespace
 
-int RunEvaluate(const std::vector<std::string>& argv, std::ostream& out) {
+std::vector<CommandOption> EvaluateOptions() {
+  static EvaluateRequest unused;
+  return Options(unused);
+}
+
+int RunEvaluate(const std::vector<std::string>& argv, std::istream&, std::ostream& out) {
   const EvaluateRequest req = ParseArgs(argv);
   const int total = HardTotal(req.hand);
   if (total > 21) {

@@ -16,30 +16,38 @@ using Json = nlohmann::ordered_json;
 // says what is wrong and at which column ("expected ':' at column 7").
 bool ParseJson(std::string_view text, Json& out, std::string& error);
 
-// The length of the well-formed UTF-8 sequence at the start of `s`, or 0 when it is not one.
-inline std::size_t Utf8SequenceLength(std::string_view s) {
+// Where the UTF-8 sequence at the start of `s` goes wrong: the offset of the first byte that
+// does not fit (s.size() when the text ends first), or npos when it is well-formed.
+inline std::size_t Utf8BadByte(std::string_view s, std::size_t* length = nullptr) {
   const auto byte = [&s](std::size_t i) { return static_cast<unsigned char>(s[i]); };
   const unsigned char b = byte(0);
-  std::size_t length = 0;
+  std::size_t n = 0;
   unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
   if (b >= 0xC2 && b <= 0xDF) {
-    length = 2;
+    n = 2;
   } else if (b >= 0xE0 && b <= 0xEF) {
-    length = 3;
+    n = 3;
     if (b == 0xE0) low = 0xA0;   // no overlong forms
     if (b == 0xED) high = 0x9F;  // no surrogates
   } else if (b >= 0xF0 && b <= 0xF4) {
-    length = 4;
+    n = 4;
     if (b == 0xF0) low = 0x90;
     if (b == 0xF4) high = 0x8F;  // nothing above U+10FFFF
   } else {
     return 0;
   }
-  if (s.size() < length || byte(1) < low || byte(1) > high) return 0;
-  for (std::size_t i = 2; i < length; ++i) {
-    if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
+  for (std::size_t i = 1; i < n; ++i) {
+    if (i >= s.size()) return s.size();
+    if (byte(i) < (i == 1 ? low : 0x80) || byte(i) > (i == 1 ? high : 0xBF)) return i;
   }
-  return length;
+  if (length != nullptr) *length = n;
+  return std::string_view::npos;
+}
+
+// The length of the well-formed UTF-8 sequence at the start of `s`, or 0 when it is not one.
+inline std::size_t Utf8SequenceLength(std::string_view s) {
+  std::size_t length = 0;
+  return Utf8BadByte(s, &length) == std::string_view::npos ? length : 0;
 }
 
 // A JSON string. Text that is not valid UTF-8 (a key name typed as raw bytes) shows each bad

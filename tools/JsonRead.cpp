@@ -1,7 +1,9 @@
 // Batch requests are read with nlohmann-json's SAX parser. The document is built here so that
 // the checks a request needs (nesting, keys twice, numbers beyond a double) are made while it is
 // read, and a parse error is told in the analyser's own words at the column where the text goes
-// wrong: the reader counts the bytes nlohmann has taken and knows what it expected next.
+// wrong: the reader counts the bytes nlohmann has taken and knows what it expected next. What
+// went wrong inside a token is found from the token's own bytes, never from the wording of
+// nlohmann's messages, which may change from one release to the next.
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -73,10 +75,6 @@ std::string Shown(char c) {
   return buf;
 }
 
-bool Contains(const std::string& text, const char* part) {
-  return text.find(part) != std::string::npos;
-}
-
 class DocumentReader : public nlohmann::json_sax<Json> {
  public:
   DocumentReader(std::string_view text, const ReadState& state) : text_(text), state_(state) {}
@@ -121,7 +119,7 @@ class DocumentReader : public nlohmann::json_sax<Json> {
 
   bool parse_error(std::size_t position, const std::string&,
                    const nlohmann::detail::exception& e) override {
-    Explain(position, e);
+    Explain(position, e.id);
     return false;
   }
 
@@ -209,12 +207,12 @@ class DocumentReader : public nlohmann::json_sax<Json> {
     return true;
   }
 
-  // The error nlohmann found, told as: what was expected after the last good token, or what is
-  // wrong inside the token where a value or key begins. `position` counts the bytes the lexer
-  // had taken, the end of the text counting as one.
-  void Explain(std::size_t position, const nlohmann::detail::exception& e) {
+  // The error nlohmann found (`id`, the kind of its exception), told as: what was expected
+  // after the last good token, or what is wrong inside the token where a value or key begins,
+  // which its first byte names as nlohmann's lexer reads it. `position` counts the bytes the
+  // lexer had taken, the end of the text counting as one.
+  void Explain(std::size_t position, int id) {
     const std::size_t size = text_.size();
-    const std::string what = e.what();
     std::size_t i = SkipBlanks(end_);
     Next next = Next::Value;
     switch (last_) {
@@ -242,29 +240,29 @@ class DocumentReader : public nlohmann::json_sax<Json> {
       next = next == Next::ObjectGoesOn ? Next::Key : Next::Value;
       i = SkipBlanks(i + 1);
     }
-    const bool inString = Contains(what, "invalid string:");
+    const char first = i < size ? text_[i] : '\0';
+    const bool inString = first == '"';
     switch (next) {
       case Next::Value:
         if (stack_.size() > kMaxDepth) {
           Fail("nesting too deep", i);
         } else if (i >= size) {
           Fail("missing value", i);
-        } else if (e.id == 406) {
+        } else if (id == 406) {
           Fail("number out of range", i);
         } else if (inString) {
-          StringError(what, position - 1);
-        } else if (Contains(what, "invalid number;")) {
-          Fail("bad number", position - 1);
-        } else if (Contains(what, "invalid literal") &&
-                   (text_[i] == 't' || text_[i] == 'f' || text_[i] == 'n')) {
+          StringError(i);
+        } else if (first == '-' || std::isdigit(static_cast<unsigned char>(first)) != 0) {
+          Fail("bad number", position - 1);  // where the lexer stopped reading the number
+        } else if (first == 't' || first == 'f' || first == 'n') {
           Fail("invalid literal", i);
         } else {
           Fail("unexpected " + Shown(text_[i]), i);
         }
         break;
       case Next::Key:
-        if (i < size && text_[i] == '"' && inString) {
-          StringError(what, position - 1);
+        if (inString) {
+          StringError(i);
         } else {
           Fail("expected a key", i);
         }
@@ -284,44 +282,67 @@ class DocumentReader : public nlohmann::json_sax<Json> {
     }
   }
 
-  // A string nlohmann refused; `f` is the byte it stopped at (the size of the text at its end).
-  void StringError(const std::string& what, std::size_t f) {
-    const std::size_t size = text_.size();
-    const auto hex = [this](std::size_t k) {
-      return std::isxdigit(static_cast<unsigned char>(text_[k])) != 0;
-    };
-    if (Contains(what, "missing closing quote")) {
-      Fail("unterminated string", size);
-    } else if (Contains(what, "forbidden character after backslash")) {
-      if (f >= size) {
-        Fail("unterminated string", size);
-      } else {
-        Fail("bad escape", f + 1);
-      }
-    } else if (Contains(what, "must be followed by 4 hex digits")) {
-      // Back over the hex digits read after the "\u": fewer than four bytes left is short.
-      std::size_t h = f;
-      while (h > 0 && f - h < 3 && hex(h - 1)) --h;
-      if (h + 4 > size) {
-        Fail("short \\u escape", h);
-      } else {
-        Fail("bad \\u escape", f + 1);
-      }
-    } else if (Contains(what, "must be followed by U+DC00")) {
-      if (f >= 5 && text_[f - 4] == 'u' && text_[f - 5] == '\\') {
-        Fail("unpaired surrogate", f + 1);  // a second \u escape, not a low surrogate
-      } else if (f >= 1 && f <= size && text_[f - 1] == '\\') {
-        Fail("unpaired surrogate", f - 1);  // a backslash, but no \u after it
-      } else {
-        Fail("unpaired surrogate", f);
-      }
-    } else if (Contains(what, "must follow U+D800")) {
-      Fail("unpaired surrogate", f + 1);
-    } else if (Contains(what, "control character")) {
-      Fail("control character in a string", f + 1);
-    } else {
-      Fail("invalid UTF-8 in a string", f);
+  // The four hex digits of a \u escape at `h`: the code unit, or a failure at the first byte
+  // that is not one (a short escape when fewer than four bytes are left).
+  bool Hex4(std::size_t h, unsigned& unit) {
+    if (h + 4 > text_.size()) return Fail("short \\u escape", h);
+    unit = 0;
+    for (std::size_t k = h; k < h + 4; ++k) {
+      const char c = text_[k];
+      if (std::isxdigit(static_cast<unsigned char>(c)) == 0) return Fail("bad \\u escape", k + 1);
+      unit = unit * 16 + static_cast<unsigned>(std::isdigit(c) ? c - '0' : (c | 0x20) - 'a' + 10);
     }
+    return true;
+  }
+
+  // The escape whose backslash is at `k`; false with the error told. `k` moves past it.
+  bool Escape(std::size_t& k) {
+    const std::size_t size = text_.size();
+    if (k + 1 >= size) return Fail("unterminated string", size);
+    const char c = text_[k + 1];
+    if (c != 'u') {
+      if (std::string_view("\"\\/bfnrt").find(c) == std::string_view::npos) {
+        return Fail("bad escape", k + 2);
+      }
+      k += 2;
+      return true;
+    }
+    unsigned unit = 0;
+    if (!Hex4(k + 2, unit)) return false;
+    k += 6;
+    if (unit >= 0xDC00 && unit <= 0xDFFF) return Fail("unpaired surrogate", k);
+    if (unit < 0xD800 || unit > 0xDBFF) return true;
+    // A high surrogate: a low one must follow at once.
+    if (k + 1 >= size || text_[k] != '\\' || text_[k + 1] != 'u') {
+      return Fail("unpaired surrogate", k);
+    }
+    if (!Hex4(k + 2, unit)) return false;
+    k += 6;
+    return unit >= 0xDC00 && unit <= 0xDFFF ? true : Fail("unpaired surrogate", k);
+  }
+
+  // The string at `start` that nlohmann refused, read again to say where and why.
+  void StringError(std::size_t start) {
+    const std::size_t size = text_.size();
+    std::size_t k = start + 1;
+    while (k < size && text_[k] != '"') {
+      const auto c = static_cast<unsigned char>(text_[k]);
+      if (c == '\\') {
+        if (!Escape(k)) return;
+      } else if (c < 0x20) {
+        Fail("control character in a string", k + 1);
+        return;
+      } else if (c < 0x80) {
+        ++k;
+      } else if (std::size_t n = 0, bad = Utf8BadByte(text_.substr(k), &n);
+                 bad == std::string_view::npos) {
+        k += n;
+      } else {
+        Fail("invalid UTF-8 in a string", k + bad);
+        return;
+      }
+    }
+    Fail("unterminated string", size);
   }
 
   std::string_view text_;

@@ -6,6 +6,7 @@
 
 #include "files/Settings.h"
 #include "tools/CliError.h"
+#include "tools/CommandLine.h"
 #include "tools/Json.h"
 
 namespace bj::cli {
@@ -49,40 +50,52 @@ std::string Flag(char c) { return JsonQuote(std::string(1, c)); }
 
 }  // namespace
 
-bool ApplyRuleOption(const std::string& option, CommandLine& args, Rules& rules) {
-  if (option == "--decks") {
-    SetRuleVariables(rules, kGroupDecks, ParseInt(args.Value(), 1, 8, "--decks") - 1);
-  } else if (option == "--peek") {
-    SetRuleVariables(rules, kGroupPeek, Choose(option, args.Value(), {"Y", "A", "N"}));
-  } else if (option == "--h17" || option == "--s17") {
-    args.NoValue();
-    SetRuleVariables(rules, kGroupStand, option == "--h17" ? 1 : 0);
-  } else if (option == "--double") {
-    SetRuleVariables(rules, kGroupDoubleDown,
-                     Choose(option, args.Value(), {"any2", "9-11", "10-11", "any"}));
-  } else if (option == "--das" || option == "--no-das") {
-    args.NoValue();
-    SetRuleVariables(rules, kGroupDoubleAfterSplit, option == "--das" ? 0 : 1);
-  } else if (option == "--split-aces") {
-    SetRuleVariables(rules, kGroupSplitAces, Choose(option, args.Value(), {"one", "any"}));
-  } else if (option == "--settings") {
-    ApplySettingsFile(args.Value(), rules);
-  } else {
-    return false;
-  }
-  return true;
+std::vector<CommandOption> RuleOptions(Rules& r) {
+  const auto set = [&r](int group, int index) { SetRuleVariables(r, group, index); };
+  return {
+      {"--decks", "N", "1..8 decks in the shoe (1)",
+       [set](const std::string& v) { set(kGroupDecks, ParseInt(v, 1, 8, "--decks") - 1); },
+       CommandOption::Rule},
+      {"--peek", "Y|A|N", "dealer peeks under aces and 10s, aces only, never",
+       [set](const std::string& v) {
+         set(kGroupPeek, Choose("--peek", v, {"Y", "A", "N"}));
+       },
+       CommandOption::Rule},
+      {"--s17", nullptr, "dealer stands on soft 17",
+       [set](const std::string&) { set(kGroupStand, 0); }, CommandOption::Rule},
+      {"--h17", nullptr, "dealer hits soft 17", [set](const std::string&) { set(kGroupStand, 1); },
+       CommandOption::Rule},
+      {"--double", "any2|9-11|10-11|any",
+       "double on any first 2 cards, on a first-2-card\ntotal of 9-11 or 10-11, or on any number "
+       "of cards",
+       [set](const std::string& v) {
+         set(kGroupDoubleDown, Choose("--double", v, {"any2", "9-11", "10-11", "any"}));
+       },
+       CommandOption::Rule},
+      {"--das", nullptr, "doubling after a split allowed",
+       [set](const std::string&) { set(kGroupDoubleAfterSplit, 0); }, CommandOption::Rule},
+      {"--no-das", nullptr, "doubling after a split not allowed",
+       [set](const std::string&) { set(kGroupDoubleAfterSplit, 1); }, CommandOption::Rule},
+      {"--split-aces", "one|any", "split aces get one card / any number of hits",
+       [set](const std::string& v) {
+         set(kGroupSplitAces, Choose("--split-aces", v, {"one", "any"}));
+       },
+       CommandOption::Rule},
+      {"--settings", "FILE",
+       "the rules of a \"Bjinit.dat\" settings file (only\nread); options after it override it",
+       [&r](const std::string& v) { ApplySettingsFile(v, r); }, CommandOption::Rule},
+  };
 }
 
-bool ApplyRoundRuleOption(const std::string& option, CommandLine& args, Rules& rules) {
-  if (option == "--surrender") {
-    args.NoValue();
-    SetRuleVariables(rules, kGroupSurrender, 1);
-  } else if (option == "--bj") {
-    SetRuleVariables(rules, kGroupBlackjackPays, Choose(option, args.Value(), {"1.5", "1"}));
-  } else {
-    return false;
-  }
-  return true;
+std::vector<CommandOption> RoundRuleOptions(Rules& r) {
+  return {
+      {"--surrender", nullptr, "late surrender is offered",
+       [&r](const std::string&) { SetRuleVariables(r, kGroupSurrender, 1); }},
+      {"--bj", "1.5|1", "a natural pays 3 to 2 (the default) or 1 to 1",
+       [&r](const std::string& v) {
+         SetRuleVariables(r, kGroupBlackjackPays, Choose("--bj", v, {"1.5", "1"}));
+       }},
+  };
 }
 
 std::string RoundRulesText(const Rules& r) {

@@ -1,19 +1,19 @@
 #pragma once
 // The rule options shared by the evaluate and tables commands, and how rules are shown.
 #include <string>
+#include <vector>
 
 #include "rules/Rules.h"
-#include "tools/CommandLine.h"
+#include "tools/Commands.h"
 
 namespace bj::cli {
 
-// Applies `option` (just read from `args`) to `rules` when it is a rule option; false
-// otherwise. Options apply in the order given, so those after --settings override the file.
-bool ApplyRuleOption(const std::string& option, CommandLine& args, Rules& rules);
-
+// The rule options of every command that values hands, bound to `rules`. They apply in the
+// order given, so those after --settings override the file.
+std::vector<CommandOption> RuleOptions(Rules& rules);
 // The options of a whole round that valuing one hand does not need: --surrender (late
-// surrender offered) and --bj 1.5|1 (the payout of a natural). False for any other option.
-bool ApplyRoundRuleOption(const std::string& option, CommandLine& args, Rules& rules);
+// surrender offered) and --bj 1.5|1 (the payout of a natural).
+std::vector<CommandOption> RoundRuleOptions(Rules& rules);
 // Those two rules in words: "blackjack pays 3:2, no surrender".
 std::string RoundRulesText(const Rules& rules);
 

@@ -8,107 +8,96 @@
 
 namespace bj::cli {
 
-const char* const kUsage = R"(Usage:
-  bjanalyze evaluate [rules] [--surrender] [--bj 1.5|1] --up CARD
-                    --hand CARD,CARD[,CARD...] [--seen CARD,...] [--json]
-  bjanalyze tables [rules] [--format text|csv|json] [--write FILE]
-  bjanalyze batch < requests.jsonl
-  bjanalyze --help
-
-evaluate  The dealer's outcome probabilities and the values of drawing, standing,
-          doubling and splitting for one hand, dealt from a full shoe less the
-          up-card, the hand and the seen cards. Values are in units of the bet.
-          With --surrender (late surrender offered) a two-card hand also gets
-          SURRENDER (-.500), weighed against playing on; with an ace up, the
-          value of taking insurance (beside .000 for declining it). A natural
-          (an ace and a ten) is not played: BLACKJACK, what it pays (3:2, or 1:1
-          with --bj 1) and what it is worth with a push against a dealer's
-          natural.
-tables    The basic-strategy tables for the rules, from a full shoe. In the text
-          charts each cell is the first-named play's gain with a letter for the
-          better play. CSV: table,row,then up-cards 2..10,A; row is the total
-          (soft total for soft tables, pair rank for pairs, 1 = A,A). --write FILE
-          stores them as a "BJprob.dat" record.
-batch     One JSON request per input line, one JSON answer per line:
-          {"rules": {"hit_soft_17": "N", "double_min_total": 7,
-           "double_any_cards": "N", "double_after_split": "Y", "split_aces": 1,
-           "surrender": "N", "peek": "Y", "blackjack_pays": 1.5},
-           "rank_count": [ten counts, ace first], "cards_left": n,
-           "up_card": 1..10, "player_total": n (aces as 1), "soft_aces": n,
-           "first_card": 1..10, "second_card": 1..10, "hit_card": 0..10}
-          Rule keys may be left out (defaults as shown). The answer has
-          "surrender" when it is offered and "hit_card" is 0, and "insurance"
-          when "up_card" is 1. A natural is answered with {"natural": true,
-          "blackjack_pays": 1.5, "dealer_natural": chance, "value": worth}.
-          A bad or blank line is answered with {"error": "..."}.
-
-Cards: A, 2..9, and T, J, Q, K or 10 for a ten-valued card; lower case too.
-
-Rules (the default is the first choice of each):
-  --decks N                   1..8 decks in the shoe (1)
-  --peek Y|A|N                dealer peeks under aces and 10s, aces only, never
-  --s17 | --h17               dealer stands on / hits soft 17
-  --double any2|9-11|10-11|any
-                              double on any first 2 cards, on a first-2-card
-                              total of 9-11 or 10-11, or on any number of cards
-  --das | --no-das            doubling after a split allowed / not allowed
-  --split-aces one|any        split aces get one card / any number of hits
-  --settings FILE             the rules of a "Bjinit.dat" settings file (only
-                              read); options after it override it
-
-Exit status: 0 done, 1 a file or the output could not be written, 2 bad input.
-)";
-
-const char* const kRoundUsage = R"(Usage:
-  bjanalyze edge [rules] [--surrender] [--bj 1.5|1] [--breakdown] [--json]
-  bjanalyze simulate [rules] [--surrender] [--bj 1.5|1] --rounds N [--seed S]
-                     [--strategy best|tables] [--threads N] [--json]
-
-edge      The player's edge of the rules: the expected return of one round, per
-          unit of the initial bet, when the player takes the engine's best choice
-          after the deal; negative is the house's advantage. Every deal from a
-          full shoe is valued. --breakdown adds the chance of each up-card, the
-          return given it and its share of the edge. --json prints one object
-          whose "edge" is the return per unit bet.
-simulate  Plays N real rounds as the table plays them (one unit bet, insurance
-          never taken), taking the engine's best choice for the cards actually
-          unseen (best, the default) or the basic-strategy tables for the rules
-          (tables). Prints the mean return per round with its standard error,
-          the rounds per second and the counts of naturals, doubles, splits,
-          surrenders and busts. The threads (2 by default) play from independent
-          streams of the seed, so a seed and a thread count repeat the figures.
-          A progress line shows on a terminal; Ctrl-C stops with the figures so
-          far.
-
-Rules: those of evaluate and tables (see bjanalyze --help), and
-  --surrender                 late surrender is offered
-  --bj 1.5|1                  a natural pays 3 to 2 (the default) or 1 to 1
-)";
-
 namespace {
 
+// What each command does, for the usage; the options describe themselves.
+constexpr const char* kAboutEvaluate =
+    R"(The dealer's outcome probabilities and the values of drawing, standing,
+doubling and splitting for one hand, dealt from a full shoe less the
+up-card, the hand and the seen cards. Values are in units of the bet.
+With --surrender (late surrender offered) a two-card hand also gets
+SURRENDER (-.500), weighed against playing on; with an ace up, the
+value of taking insurance (beside .000 for declining it). A natural
+(an ace and a ten) is not played: BLACKJACK, what it pays (3:2, or 1:1
+with --bj 1) and what it is worth with a push against a dealer's
+natural.)";
+
+constexpr const char* kAboutTables =
+    R"(The basic-strategy tables for the rules, from a full shoe. In the text
+charts each cell is the first-named play's gain with a letter for the
+better play. CSV: table,row,then up-cards 2..10,A; row is the total
+(soft total for soft tables, pair rank for pairs, 1 = A,A). --write FILE
+stores them as a "BJprob.dat" record.)";
+
+constexpr const char* kAboutEdge =
+    R"(The player's edge of the rules: the expected return of one round, per
+unit of the initial bet, when the player takes the engine's best choice
+after the deal; negative is the house's advantage. Every deal from a
+full shoe is valued. --breakdown adds the chance of each up-card, the
+return given it and its share of the edge. --json prints one object
+whose "edge" is the return per unit bet.)";
+
+constexpr const char* kAboutSimulate =
+    R"(Plays N real rounds as the table plays them (one unit bet, insurance
+never taken), taking the engine's best choice for the cards actually
+unseen (best, the default) or the basic-strategy tables for the rules
+(tables). Prints the mean return per round with its standard error,
+the rounds per second and the counts of naturals, doubles, splits,
+surrenders and busts. The threads (2 by default) play from independent
+streams of the seed, so a seed and a thread count repeat the figures.
+A progress line shows on a terminal; Ctrl-C stops with the figures so
+far.)";
+
+constexpr const char* kAboutBatch = R"(One JSON request per input line, one JSON answer per line:
+{"rules": {"hit_soft_17": "N", "double_min_total": 7,
+ "double_any_cards": "N", "double_after_split": "Y", "split_aces": 1,
+ "surrender": "N", "peek": "Y", "blackjack_pays": 1.5},
+ "rank_count": [ten counts, ace first], "cards_left": n,
+ "up_card": 1..10, "player_total": n (aces as 1), "soft_aces": n,
+ "first_card": 1..10, "second_card": 1..10, "hit_card": 0..10}
+Rule keys may be left out (defaults as shown). The answer has
+"surrender" when it is offered and "hit_card" is 0, and "insurance"
+when "up_card" is 1. A natural is answered with {"natural": true,
+"blackjack_pays": 1.5, "dealer_natural": chance, "value": worth}.
+A bad or blank line is answered with {"error": "..."}.)";
+
+std::vector<CommandOption> NoOptions() { return {}; }
+
 int RunCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out) {
-  const std::vector<std::string> rest(args.begin() + 1, args.end());
-  const bool roundCommand = args.front() == "edge" || args.front() == "simulate";
+  const Command* command = FindCommand(args.front());
   if (HelpAsked(args)) {
-    out << (roundCommand ? kRoundUsage : kUsage);
+    out << (command != nullptr ? CommandUsage(*command) : Usage());
     return kExitOk;
   }
-  const std::string& command = args.front();
-  if (command == "evaluate") return RunEvaluate(rest, out);
-  if (command == "tables") return RunTables(rest, out);
-  if (command == "batch") return RunBatch(rest, in, out);
-  if (command == "edge") return RunEdge(rest, out);
-  if (command == "simulate") return RunSimulate(rest, out);
-  throw CliError("unknown command '" + command + "' (try --help)");
+  if (command == nullptr) throw CliError("unknown command '" + args.front() + "' (try --help)");
+  const std::vector<std::string> rest(args.begin() + 1, args.end());
+  return command->run(rest, in, out);
 }
 
 }  // namespace
 
+const std::vector<Command>& AllCommands() {
+  static const std::vector<Command> commands = {
+      {"evaluate", "", kAboutEvaluate, EvaluateOptions, RunEvaluate},
+      {"tables", "", kAboutTables, TablesOptions, RunTables},
+      {"edge", "", kAboutEdge, EdgeOptions, RunEdge},
+      {"simulate", "", kAboutSimulate, SimulateOptions, RunSimulate},
+      {"batch", "< requests.jsonl", kAboutBatch, NoOptions, RunBatch},
+  };
+  return commands;
+}
+
+const Command* FindCommand(const std::string& name) {
+  for (const Command& command : AllCommands()) {
+    if (name == command.name) return &command;
+  }
+  return nullptr;
+}
+
 int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
         std::ostream& err) {
   if (args.empty()) {
-    err << kUsage;
+    err << Usage();
     return kExitBadInput;
   }
   try {

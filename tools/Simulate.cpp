@@ -11,6 +11,7 @@
 
 #include "game/Simulator.h"
 #include "tools/CliError.h"
+#include "tools/CommandLine.h"
 #include "tools/Commands.h"
 #include "tools/Json.h"
 #include "tools/RuleOptions.h"
@@ -40,46 +41,54 @@ int64_t ParseCount(const std::string& text, const std::string& what) {
   return value;
 }
 
+std::vector<CommandOption> Options(SimulateRequest& req) {
+  SimConfig& c = req.config;
+  std::vector<CommandOption> options = RuleOptions(c.rules);
+  for (CommandOption& o : RoundRuleOptions(c.rules)) options.push_back(std::move(o));
+  options.insert(
+      options.end(),
+      {
+          {"--rounds", "N", "the rounds to play",
+           [&req](const std::string& v) {
+             req.config.rounds = ParseCount(v, "--rounds");
+             req.haveRounds = true;
+           },
+           CommandOption::Required},
+          {"--seed", "S", "the seed of the shoes (random by default)",
+           [&req](const std::string& text) {
+             std::size_t used = 0;
+             try {
+               req.config.seed = std::stoull(text, &used);
+             } catch (const std::exception&) {
+               used = 0;
+             }
+             if (used == 0 || used != text.size() || text[0] == '-') {
+               throw CliError("--seed must be a whole number from 0, not '" + text + "'");
+             }
+             req.haveSeed = true;
+           }},
+          {"--strategy", "best|tables",
+           "the engine's best choice for the unseen cards,\nor the basic-strategy tables",
+           [&c](const std::string& s) {
+             if (s == "best") {
+               c.strategy = SimStrategy::Best;
+             } else if (s == "tables") {
+               c.strategy = SimStrategy::Tables;
+             } else {
+               throw CliError("--strategy must be one of best|tables, not '" + s + "'");
+             }
+           }},
+          {"--threads", "N", "1..64 threads playing (2)",
+           [&c](const std::string& v) { c.threads = ParseInt(v, 1, 64, "--threads"); }},
+          {"--json", nullptr, "print one JSON object",
+           [&req](const std::string&) { req.json = true; }},
+      });
+  return options;
+}
+
 SimulateRequest ParseArgs(const std::vector<std::string>& argv) {
   SimulateRequest req;
-  CommandLine args(argv, CommandOptions("simulate"));
-  while (!args.AtEnd()) {
-    const std::string option = args.NextOption();
-    if (ApplyRuleOption(option, args, req.config.rules)) continue;
-    if (ApplyRoundRuleOption(option, args, req.config.rules)) continue;
-    if (option == "--rounds") {
-      req.config.rounds = ParseCount(args.Value(), "--rounds");
-      req.haveRounds = true;
-    } else if (option == "--seed") {
-      const std::string text = args.Value();
-      std::size_t used = 0;
-      try {
-        req.config.seed = std::stoull(text, &used);
-      } catch (const std::exception&) {
-        used = 0;
-      }
-      if (used == 0 || used != text.size() || text[0] == '-') {
-        throw CliError("--seed must be a whole number from 0, not '" + text + "'");
-      }
-      req.haveSeed = true;
-    } else if (option == "--threads") {
-      req.config.threads = ParseInt(args.Value(), 1, 64, "--threads");
-    } else if (option == "--strategy") {
-      const std::string s = args.Value();
-      if (s == "best") {
-        req.config.strategy = SimStrategy::Best;
-      } else if (s == "tables") {
-        req.config.strategy = SimStrategy::Tables;
-      } else {
-        throw CliError("--strategy must be one of best|tables, not '" + s + "'");
-      }
-    } else if (option == "--json") {
-      args.NoValue();
-      req.json = true;
-    } else {
-      throw CliError("unknown option '" + option + "' for simulate");
-    }
-  }
+  ReadOptions(argv, Options(req), "simulate");
   if (!req.haveRounds) throw CliError("simulate needs the number of rounds: --rounds N");
   if (!req.haveSeed) req.config.seed = std::random_device{}();
   return req;
@@ -124,7 +133,12 @@ const char* StrategyName(SimStrategy s) { return s == SimStrategy::Best ? "best"
 
 }  // namespace
 
-int RunSimulate(const std::vector<std::string>& argv, std::ostream& out) {
+std::vector<CommandOption> SimulateOptions() {
+  static SimulateRequest unused;
+  return Options(unused);
+}
+
+int RunSimulate(const std::vector<std::string>& argv, std::istream&, std::ostream& out) {
   const SimulateRequest req = ParseArgs(argv);
   const SimConfig& c = req.config;
   // The progress line goes to a terminal only, so scripts read nothing but the result.

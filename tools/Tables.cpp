@@ -162,36 +162,51 @@ bool AllFinite(const StrategyTables& t) {
          check(t.SoftDoubleStrategy) && check(t.PairSplitStrategy);
 }
 
-}  // namespace
-
-int RunTables(const std::vector<std::string>& argv, std::ostream& out) {
+struct TablesRequest {
   Rules rules;
   Format format = Format::Text;
   std::string writePath;
   bool write = false;
-  CommandLine args(argv, CommandOptions("tables"));
-  while (!args.AtEnd()) {
-    const std::string option = args.NextOption();
-    if (ApplyRuleOption(option, args, rules)) continue;
-    if (option == "--format") {
-      const std::string f = args.Value();
-      if (f == "text") {
-        format = Format::Text;
-      } else if (f == "csv") {
-        format = Format::Csv;
-      } else if (f == "json") {
-        format = Format::Json;
-      } else {
-        throw CliError("--format must be one of text|csv|json, not '" + f + "'");
-      }
-    } else if (option == "--write") {
-      writePath = args.Value();
-      if (writePath.empty()) throw CliError("--write needs a file name");
-      write = true;
-    } else {
-      throw CliError("unknown option '" + option + "' for tables");
-    }
-  }
+};
+
+std::vector<CommandOption> Options(TablesRequest& req) {
+  std::vector<CommandOption> options = RuleOptions(req.rules);
+  options.insert(options.end(),
+                 {
+                     {"--format", "text|csv|json", "how the tables are printed (text)",
+                      [&req](const std::string& f) {
+                        if (f == "text") {
+                          req.format = Format::Text;
+                        } else if (f == "csv") {
+                          req.format = Format::Csv;
+                        } else if (f == "json") {
+                          req.format = Format::Json;
+                        } else {
+                          throw CliError("--format must be one of text|csv|json, not '" + f + "'");
+                        }
+                      }},
+                     {"--write", "FILE", "also store them as a \"BJprob.dat\" record",
+                      [&req](const std::string& path) {
+                        if (path.empty()) throw CliError("--write needs a file name");
+                        req.writePath = path;
+                        req.write = true;
+                      }},
+                 });
+  return options;
+}
+
+}  // namespace
+
+std::vector<CommandOption> TablesOptions() {
+  static TablesRequest unused;
+  return Options(unused);
+}
+
+int RunTables(const std::vector<std::string>& argv, std::istream&, std::ostream& out) {
+  TablesRequest req;
+  ReadOptions(argv, Options(req), "tables");
+  const Rules& rules = req.rules;
+  const Format format = req.format;
 
   auto engine = std::make_unique<Engine>();
   auto work = std::make_unique<StrategyTables>();
@@ -199,8 +214,8 @@ int RunTables(const std::vector<std::string>& argv, std::ostream& out) {
   CalcBasicTables(*engine, rules, *work, *tables);
   if (!AllFinite(tables->Tables)) throw CliError("the tables could not be computed", kExitFailed);
 
-  if (write) {
-    const FileWriteResult result = WriteProbTables(writePath, *tables);
+  if (req.write) {
+    const FileWriteResult result = WriteProbTables(req.writePath, *tables);
     if (!result.ok) throw CliError(result.error, kExitFailed);
   }
   switch (format) {

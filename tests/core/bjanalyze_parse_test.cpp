@@ -125,6 +125,92 @@ TEST(JsonReader, RejectsMalformedText) {
   }
 }
 
+// What is wrong inside a token, and the column where it goes wrong: found from the text's own
+// bytes, whatever nlohmann-json's messages say.
+TEST(JsonReader, TokenErrorsNameTheirKindAndColumn) {
+  const struct {
+    const char* text;
+    const char* error;
+  } rows[] = {
+      // strings
+      {"\"ab", "unterminated string at column 4"},
+      {"\"a\\", "unterminated string at column 4"},
+      {"\"\\uD83D\\uDE00", "unterminated string at column 14"},
+      {"\"a\\x\"", "bad escape at column 5"},
+      {"{\"a\":\"\\z\"}", "bad escape at column 9"},
+      {"{\"\\z\":1}", "bad escape at column 5"},
+      {"{\"a\":1,\"b\\x\":2}", "bad escape at column 12"},
+      {"\"\\u12", "short \\u escape at column 4"},
+      {"\"\\u12\"", "short \\u escape at column 4"},
+      {"\"\\u1x\"", "short \\u escape at column 4"},
+      {"\"\\u00", "short \\u escape at column 4"},
+      {"\"\\ud800\\u", "short \\u escape at column 10"},
+      {"\"\\ud800\\u12", "short \\u escape at column 10"},
+      {"\"\\u12G4\"", "bad \\u escape at column 7"},
+      {"\"\\u1x234\"", "bad \\u escape at column 6"},
+      {"{\"a\":\"\\uZZZZ\"}", "bad \\u escape at column 10"},
+      {"\"\\ud800\\udc0\"", "bad \\u escape at column 14"},
+      {"\"\\ud800\"", "unpaired surrogate at column 8"},
+      {"\"\\ud800", "unpaired surrogate at column 8"},
+      {"\"\\ud800x\"", "unpaired surrogate at column 8"},
+      {"\"\\ud800\\", "unpaired surrogate at column 8"},
+      {"\"\\ud800\\x\"", "unpaired surrogate at column 8"},
+      {"\"\\ud800\\u0041\"", "unpaired surrogate at column 14"},
+      {"\"\\udc00\"", "unpaired surrogate at column 8"},
+      {"\"a\x01"
+       "b\"",
+       "control character in a string at column 4"},
+      {"{\"a\x1F\":1}", "control character in a string at column 5"},
+      {"\"a\xFF"
+       "b\"",
+       "invalid UTF-8 in a string at column 3"},
+      {"\"a\xC3\"", "invalid UTF-8 in a string at column 4"},
+      {"\"a\xC3", "invalid UTF-8 in a string at column 4"},
+      {"\"\xED\xA0\x80\"", "invalid UTF-8 in a string at column 3"},  // a surrogate in UTF-8
+      {"\"\xF0\x9F\x98", "invalid UTF-8 in a string at column 5"},
+      {"\"\xF0\x9F\x98x\"", "invalid UTF-8 in a string at column 5"},
+      // numbers and literals
+      {"-", "bad number at column 2"},
+      {"-x", "bad number at column 2"},
+      {"1.", "bad number at column 3"},
+      {"1e", "bad number at column 3"},
+      {"[-]", "bad number at column 3"},
+      {"tru", "invalid literal at column 1"},
+      {"[tx]", "invalid literal at column 2"},
+      {"x", "unexpected character 'x' at column 1"},
+  };
+  for (const auto& row : rows) {
+    Json v;
+    std::string error;
+    EXPECT_FALSE(ParseJson(row.text, v, error)) << row.text;
+    EXPECT_EQ(error, row.error) << row.text;
+  }
+  Json v;
+  std::string error;
+  EXPECT_TRUE(ParseJson("\"\\uDBFF\\uDFFF \xF0\x9F\x98\x80\"", v, error)) << error;
+}
+
+// The usage is made from the declarations: every command, and every option of each, is in
+// bjanalyze --help and in the command's own --help.
+TEST(CliText, UsageNamesEveryCommandAndOption) {
+  const std::string all = Usage();
+  ASSERT_GE(AllCommands().size(), 5u);
+  for (const Command& command : AllCommands()) {
+    EXPECT_NE(all.find("bjanalyze " + std::string(command.name)), std::string::npos)
+        << command.name;
+    const std::string own = CommandUsage(command);
+    EXPECT_EQ(own.rfind("Usage:\n  bjanalyze " + std::string(command.name), 0), 0u) << own;
+    for (const CommandOption& option : command.declared()) {
+      const std::string line = std::string("\n  ") + option.name;
+      EXPECT_NE(all.find(line), std::string::npos) << command.name << " " << option.name;
+      EXPECT_NE(own.find(line), std::string::npos) << command.name << " " << option.name;
+    }
+  }
+  for (const char* name : {"evaluate", "tables", "edge", "simulate", "batch"}) {
+    EXPECT_NE(FindCommand(name), nullptr) << name;
+  }
+}
+
 // Messages stay plain text whatever bytes the input held.
 TEST(JsonReader, ErrorNamesUnprintableBytesByCode) {
   Json v;
