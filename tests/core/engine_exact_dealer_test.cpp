@@ -8,18 +8,12 @@
 #include "engine/Engine.h"
 #include "engine/ExactDealer.h"
 #include "engine/HandValue.h"
+#include "engine_test_support.h"
 
 namespace bj {
 namespace {
 
-Composition Counts(std::initializer_list<std::pair<int, int>> rankCounts) {
-  Composition c;
-  for (auto [r, n] : rankCounts) {
-    c.RankCount[static_cast<std::size_t>(r)] = static_cast<int16_t>(n);
-    c.CardsLeft = static_cast<int16_t>(c.CardsLeft + n);
-  }
-  return c;
-}
+using test::Counts;
 
 TEST(ExactDealer, OutcomesAddUpToOne) {
   const std::vector<Composition> shoes = {FullShoeLess(1, {}), FullShoeLess(2, {5, 5, 6}),

@@ -13,14 +13,7 @@
 namespace bj {
 namespace {
 
-Composition Counts(std::initializer_list<std::pair<int, int>> rankCounts) {
-  Composition c;
-  for (auto [r, n] : rankCounts) {
-    c.RankCount[static_cast<std::size_t>(r)] = static_cast<int16_t>(n);
-    c.CardsLeft = static_cast<int16_t>(c.CardsLeft + n);
-  }
-  return c;
-}
+using test::Counts;
 
 ExactHand Hand(std::initializer_list<int> ranks, bool afterSplit = false) {
   ExactHand h;

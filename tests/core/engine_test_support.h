@@ -1,6 +1,7 @@
 #pragma once
 // Shared set-ups for the engine tests: one deck less the cards already seen.
 #include <initializer_list>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/Format.h"
@@ -47,5 +48,15 @@ inline Engine TwoCardHand(int up, int first, int second, int decks = 1) {
 
 inline std::string Three(float v) { return FormatNumber(v, "##.000"); }
 inline std::string Four(float v) { return FormatNumber(v, "#.0000"); }
+
+// A shoe of exactly these cards: {rank, how many} pairs.
+inline Composition Counts(std::initializer_list<std::pair<int, int>> rankCounts) {
+  Composition c;
+  for (auto [r, n] : rankCounts) {
+    c.RankCount[static_cast<std::size_t>(r)] = static_cast<int16_t>(n);
+    c.CardsLeft = static_cast<int16_t>(c.CardsLeft + n);
+  }
+  return c;
+}
 
 }  // namespace bj::test
