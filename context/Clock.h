@@ -33,7 +33,6 @@ class FakeClock : public Clock {
   // A wait lets its time pass at once.
   int TimerMs(double seconds) const override;
   void Set(double seconds) { now_ = seconds; }
-  void SetStep(double step) { step_ = step; }
   double Now() const { return now_; }
 
  private:

@@ -38,20 +38,4 @@ const char* ChoiceName(Choice c) {
   return "";
 }
 
-const char* ChoiceWord(Choice c) {
-  switch (c) {
-    case Choice::Draw:
-      return "DRAW";
-    case Choice::Stand:
-      return "STAND";
-    case Choice::Double:
-      return "DOUBLE";
-    case Choice::Split:
-      return "SPLIT";
-    case Choice::Surrender:
-      return "SURRENDER";
-  }
-  return "";
-}
-
 }  // namespace bj

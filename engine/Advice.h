@@ -16,9 +16,6 @@ std::string SurrenderCaption(float ev);
 std::string InsuranceCaption(float ev);
 std::string NoInsuranceCaption(float ev);
 
-// The word a note names a choice by: "DRAW", "STAND", "DOUBLE", "SPLIT", "SURRENDER".
-const char* ChoiceWord(Choice c);
-
 // The option to show in green, by strict comparisons: on equal values standing goes before
 // drawing, doubling before both, and splitting before all.
 Choice BestChoice(float draw, float stand, float dbl, float split);

@@ -77,7 +77,6 @@ class Round {
   // for the position as it stood and kept in the summary, with a Graded step for its note.
   // A program that only plays (the simulator) turns it off: it costs an evaluation a decision.
   void SetGrading(bool on) { grading_ = on; }
-  bool Grading() const { return grading_; }
 
   // The player's actions. Each answers with what happened; an action that is not live at the
   // moment changes nothing and answers with an empty record.

@@ -9,8 +9,8 @@ constexpr int kShoeCapacity = 52 * kMaxDecks;
 
 // Face of a card number: which of the 52 pictures it shows.
 constexpr int CardFace(int card) { return card % 52; }
-// Suit block 0..3 and position 0..12 within it (0..7 two to nine, 8..11 ten to king, 12 ace).
-constexpr int FaceSuit(int face) { return face / 13; }
+// Position 0..12 within a face's suit block (0..7 two to nine, 8..11 ten to king, 12 ace); the
+// suit never matters to play.
 constexpr int FacePosition(int face) { return face % 13; }
 // Value added to a table total: 2..10, ace 11.
 constexpr int FaceValue(int face) {
@@ -22,8 +22,6 @@ constexpr int FaceRank(int face) {
   const int v = FaceValue(face);
   return v == 11 ? 1 : v;
 }
-// Rank of a card value (2..11).
-constexpr int ValueRank(int value) { return value == 11 ? 1 : value; }
 // Hi-Lo tag of a rank (1..10) or value (2..11): low cards +1, tens and aces -1.
 constexpr int CountTag(int index) { return index == 1 || index >= 10 ? -1 : (index <= 6 ? 1 : 0); }
 

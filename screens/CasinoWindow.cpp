@@ -65,7 +65,7 @@ CasinoWindow::CasinoWindow(AppContext& app, QWidget* parent) : QMainWindow(paren
   // The designed size, unless the platform's fonts need more room to show every caption.
   const QSize designed = PxSize(kWidth, kHeight);
   resize(designed.expandedTo(minimumSizeHint()));
-  ShowEdge();
+  // The edge is shown by Load, once the stored options are in force: computed once at start.
 }
 
 QPoint CasinoWindow::TopLeftFor(int screenHeightTwips) {

@@ -8,7 +8,6 @@
 #include <array>
 #include <utility>
 
-#include "context/AppContext.h"
 #include "engine/Format.h"
 #include "rules/RulesSummary.h"
 #include "tables_view/StrategyGridBox.h"
