@@ -7,14 +7,9 @@
 
 namespace bj {
 
-namespace {
-
-// 53 random bits scaled into [0, 1): never 1, unlike some generate_canonical versions.
 double UnitInterval(std::mt19937_64& gen) {
   return static_cast<double>(gen() >> 11) * (1.0 / 9007199254740992.0);
 }
-
-}  // namespace
 
 void Composition::SetFullShoe(int decks) {
   RankCount[0] = 0;

@@ -19,6 +19,9 @@ struct Composition {
   bool operator==(const Composition&) const = default;
 };
 
+// 53 random bits of `gen` scaled into [0, 1): never 1, unlike some generate_canonical versions.
+double UnitInterval(std::mt19937_64& gen);
+
 // Uniform numbers in [0, 1); reseeded at every shuffle.
 class UniformSource {
  public:

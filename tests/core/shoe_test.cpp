@@ -273,7 +273,7 @@ class StreamSource : public UniformSource {
  public:
   explicit StreamSource(uint64_t seed) : gen_(seed) {}
   void Seed() override {}
-  double Next() override { return static_cast<double>(gen_() >> 11) * (1.0 / 9007199254740992.0); }
+  double Next() override { return UnitInterval(gen_); }
 
  private:
   std::mt19937_64 gen_;
