@@ -49,7 +49,8 @@ for folder in "${!allowed[@]}"; do
     rest=${hit#*:}
     line=${rest#*:}
     where="${file#"$root"/}:${rest%%:*}"
-    target=$(sed -nE 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"([A-Za-z_]+)\/.*/\1/p' <<<"$line")
+    # Quoted or angle-bracketed: both reach our folders through the project's include root.
+    target=$(sed -nE 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]([A-Za-z_]+)\/.*/\1/p' <<<"$line")
     if [[ $line == *'"'*../* ]]; then
       fail "$where" "$line -- include from the source root, not through .."
       continue
@@ -59,7 +60,7 @@ for folder in "${!allowed[@]}"; do
     if ! in_list "$target" "${allowed[$folder]}"; then
       fail "$where" "$line -- $folder/ may not include from $target/"
     fi
-  done < <(grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$root/$folder" || true)
+  done < <(grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]' "$root/$folder" || true)
 done
 
 for folder in $qt_free; do
