@@ -18,6 +18,7 @@
 #include "tables_view/StrategyTablesWindow.h"
 #include "whatif/WhatIfWindow.h"
 #include "widgets/BusyCursor.h"
+#include "widgets/MessageBox.h"
 
 namespace bj {
 
@@ -27,6 +28,15 @@ void ShowInFront(QWidget* window) {
   window->show();
   window->raise();
   window->activateWindow();
+}
+
+// The history in the working folder; what it has to tell the player comes in a warning box.
+std::unique_ptr<HistoryStore> OpenHistory() {
+  return std::make_unique<HistoryStore>(
+      QString::fromLatin1(kHistoryFileName), [](const QString& text) {
+        MessageBoxes::Ask(nullptr, text, QStringLiteral("Blackjack"), MsgButtons::Ok,
+                          MsgIcon::Warning);
+      });
 }
 
 }  // namespace
@@ -114,7 +124,7 @@ void Navigator::CalcBasicProb() {
 
 void Navigator::ShowStatistics() {
   if (ending_) return;
-  if (!history_) history_ = std::make_unique<HistoryStore>();
+  if (!history_) history_ = OpenHistory();
   if (!statistics_) {
     statistics_ = std::make_unique<StatisticsWindow>(*history_);
   }
@@ -164,7 +174,7 @@ bool Navigator::eventFilter(QObject* watched, QEvent* event) {
 TableWindow& Navigator::EnsureTable() {
   if (!table_) {
     // Before the table exists: every round it plays is recorded.
-    if (!history_) history_ = std::make_unique<HistoryStore>();
+    if (!history_) history_ = OpenHistory();
     table_ = std::make_unique<TableWindow>(app_);
     table_->SetSurrenderOffered(surrenderOffered_);
     connect(table_.get(), &TableWindow::casinoRequested, this, &Navigator::ShowCasino);

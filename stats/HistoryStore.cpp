@@ -19,7 +19,6 @@
 
 #include "game/Hand.h"
 #include "rules/Cards.h"
-#include "widgets/MessageBox.h"
 
 namespace bj {
 
@@ -280,12 +279,7 @@ HistoryStore::HistoryStore(QString path, Warn warn)
     : path_(std::move(path)),
       connection_(QStringLiteral("bj-history-%1").arg(reinterpret_cast<quintptr>(this))),
       warn_(std::move(warn)) {
-  if (!warn_) {
-    warn_ = [](const QString& text) {
-      MessageBoxes::Ask(nullptr, text, QStringLiteral("Blackjack"), MsgButtons::Ok,
-                        MsgIcon::Warning);
-    };
-  }
+  if (!warn_) warn_ = [](const QString& text) { qWarning("%s", qPrintable(text)); };
   // A file that cannot be opened now (busy, no folder) is tried again when a round waits.
   QString why;
   Fault fault = Fault::None;

@@ -29,8 +29,9 @@ class HistoryStore {
   // Opens the database at `path`, or starts one. A file that is not a database or is damaged
   // is renamed aside with the date and a new one is started; one that is busy (another program
   // holds it) or cannot be written is left alone and tried again when a round ends. The player
-  // is told through `warn` (a warning box when none is given): once when a file is moved
-  // aside, once when rounds start to wait, and once when they have all been written.
+  // is told through `warn` (standard error when none is given; the program shows a box): once when
+  // a file is moved aside, once when rounds start to wait, and once when they have all been
+  // written.
   explicit HistoryStore(QString path = QString::fromLatin1(kHistoryFileName), Warn warn = {});
   // Writes what still waits, trying a busy file again for about half a second; what cannot be
   // written then is lost, and the player is told so.
