@@ -48,7 +48,7 @@ UpCardSums ValueUpCard(ExactSolver& solver, const Rules& rules, const Compositio
       const double p = NaturalChance(Less(shoe, {a, b, up}), up);
       double value;
       if (a == 1 && b == 10) {
-        value = (1 - p) * static_cast<double>(rules.BlackjackPays);
+        value = NaturalWorth(rules, p);
       } else {
         // The table tests the doubling rule on its total with an ace counted 11.
         const int soft = (a == 1 || b == 1) ? 10 : 0;

@@ -117,6 +117,10 @@ double NaturalChance(const Composition& unseen, int upCard) {
   return static_cast<double>(unseen.RankCount[hole]) / unseen.CardsLeft;
 }
 
+double NaturalWorth(const Rules& rules, double pNatural) {
+  return (1 - pNatural) * static_cast<double>(rules.BlackjackPays);
+}
+
 double PlayOnValue(double best, double pNatural) { return -pNatural + (1 - pNatural) * best; }
 
 float InsuranceValue(const Composition& unseen) {

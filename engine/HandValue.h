@@ -51,6 +51,10 @@ constexpr float kSurrenderValue = -0.5f;
 // ten), the hole card being one of the unseen cards; 0 under any other up-card.
 double NaturalChance(const Composition& unseen, int upCard);
 
+// A natural is never played: it pays the rules' payout unless the hole card gives the dealer
+// a natural too (chance `pNatural`), a push.
+double NaturalWorth(const Rules& rules, double pNatural);
+
 // Playing on before the dealer has looked for a natural: a natural takes the bet, and
 // otherwise the hand is worth `best`, valued knowing there is none.
 double PlayOnValue(double best, double pNatural);

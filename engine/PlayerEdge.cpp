@@ -72,7 +72,7 @@ PlayerEdge ComputePlayerEdge(Engine& engine, const Rules& rules) {
         const bool natural = (a == 1 && b == 10);
         double value;
         if (natural) {
-          value = (1 - p) * static_cast<double>(rules.BlackjackPays);
+          value = NaturalWorth(rules, p);
         } else {
           HandInputs hand;
           hand.UpCard = static_cast<int16_t>(up);

@@ -14,7 +14,7 @@ NaturalValue ValueNatural(const Rules& rules, const Composition& unseen, int upC
   NaturalValue v;
   v.pays = static_cast<double>(rules.BlackjackPays);
   v.dealerNatural = NaturalChance(unseen, upCard);
-  v.value = v.pays * (1 - v.dealerNatural);
+  v.value = NaturalWorth(rules, v.dealerNatural);
   return v;
 }
 

@@ -14,7 +14,7 @@ bool IsNatural(const HandInputs& hand);
 struct NaturalValue {
   double pays = 0;           // the payout per unit bet, 1.5 (3:2) or 1 (1:1)
   double dealerNatural = 0;  // the chance that the hole card gives the dealer one too: a push
-  double value = 0;          // pays x (1 - dealerNatural)
+  double value = 0;          // pays x (1 - dealerNatural): NaturalWorth
 };
 
 // What the natural is worth against `upCard`, the hole card being one of the unseen cards.
