@@ -1,6 +1,7 @@
 #include "tools/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <cctype>
 #include <charconv>
 #include <cstddef>
 #include <map>
@@ -158,6 +159,24 @@ void ReadOptions(const std::vector<std::string>& args, const std::vector<Command
       option->apply(line.Value());
     }
   }
+}
+
+int Choose(const std::string& option, const std::string& value,
+           std::initializer_list<const char*> choices, Case match) {
+  const auto fold = [match](std::string s) {
+    if (match == Case::Ignored) {
+      for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return s;
+  };
+  int index = 0;
+  std::string list;
+  for (const char* choice : choices) {
+    if (fold(value) == fold(choice)) return index;
+    list += (index == 0 ? "" : "|") + std::string(choice);
+    ++index;
+  }
+  throw CliError(option + " must be one of " + list + ", not '" + value + "'");
 }
 
 int ParseInt(const std::string& text, int min, int max, const std::string& what) {

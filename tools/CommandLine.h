@@ -1,6 +1,7 @@
 #pragma once
 // The command line of one command, read with CLI11 against the options the command knows:
 // "--name value" and "--name=value" alike, each option in the order given.
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +42,12 @@ class CommandLine {
 
 // Whether "-h" or "--help" asks for help: as the command, or where the command expects an option.
 bool HelpAsked(const std::vector<std::string>& args);
+
+// Index of `value` among `choices` (the rules' words compared without case), or a CliError
+// naming `option` and listing them.
+enum class Case { Exact, Ignored };
+int Choose(const std::string& option, const std::string& value,
+           std::initializer_list<const char*> choices, Case match = Case::Ignored);
 
 // A whole number from `text` within [min, max], or a CliError naming `what`.
 int ParseInt(const std::string& text, int min, int max, const std::string& what);

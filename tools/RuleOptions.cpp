@@ -2,8 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <cctype>
-
 #include "files/Settings.h"
 #include "tools/CliError.h"
 #include "tools/CommandLine.h"
@@ -12,24 +10,6 @@
 namespace bj::cli {
 
 namespace {
-
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
-// Index of `value` among `choices` (compared without case), or a CliError listing them.
-int Choose(const std::string& option, const std::string& value,
-           std::initializer_list<const char*> choices) {
-  int index = 0;
-  std::string list;
-  for (const char* choice : choices) {
-    if (Lower(value) == Lower(choice)) return index;
-    list += (index == 0 ? "" : "|") + std::string(choice);
-    ++index;
-  }
-  throw CliError(option + " must be one of " + list + ", not '" + value + "'");
-}
 
 // Read only: the analyser never creates or rewrites a settings file.
 void ApplySettingsFile(const std::string& path, Rules& rules) {

@@ -70,13 +70,9 @@ std::vector<CommandOption> Options(SimulateRequest& req) {
           {"--strategy", "best|tables",
            "the engine's best choice for the unseen cards,\nor the basic-strategy tables",
            [&c](const std::string& s) {
-             if (s == "best") {
-               c.strategy = SimStrategy::Best;
-             } else if (s == "tables") {
-               c.strategy = SimStrategy::Tables;
-             } else {
-               throw CliError("--strategy must be one of best|tables, not '" + s + "'");
-             }
+             c.strategy = Choose("--strategy", s, {"best", "tables"}, Case::Exact) == 0
+                              ? SimStrategy::Best
+                              : SimStrategy::Tables;
            }},
           {"--threads", "N", "1..64 threads playing (2)",
            [&c](const std::string& v) { c.threads = ParseInt(v, 1, 64, "--threads"); }},

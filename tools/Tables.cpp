@@ -9,6 +9,7 @@
 #include "files/ProbTables.h"
 #include "tools/CardText.h"
 #include "tools/CliError.h"
+#include "tools/CommandLine.h"
 #include "tools/Commands.h"
 #include "tools/Json.h"
 #include "tools/RuleOptions.h"
@@ -171,27 +172,21 @@ struct TablesRequest {
 
 std::vector<CommandOption> Options(TablesRequest& req) {
   std::vector<CommandOption> options = RuleOptions(req.rules);
-  options.insert(options.end(),
-                 {
-                     {"--format", "text|csv|json", "how the tables are printed (text)",
-                      [&req](const std::string& f) {
-                        if (f == "text") {
-                          req.format = Format::Text;
-                        } else if (f == "csv") {
-                          req.format = Format::Csv;
-                        } else if (f == "json") {
-                          req.format = Format::Json;
-                        } else {
-                          throw CliError("--format must be one of text|csv|json, not '" + f + "'");
-                        }
-                      }},
-                     {"--write", "FILE", "also store them as a \"BJprob.dat\" record",
-                      [&req](const std::string& path) {
-                        if (path.empty()) throw CliError("--write needs a file name");
-                        req.writePath = path;
-                        req.write = true;
-                      }},
-                 });
+  options.insert(
+      options.end(),
+      {
+          {"--format", "text|csv|json", "how the tables are printed (text)",
+           [&req](const std::string& f) {
+             const Format formats[] = {Format::Text, Format::Csv, Format::Json};
+             req.format = formats[Choose("--format", f, {"text", "csv", "json"}, Case::Exact)];
+           }},
+          {"--write", "FILE", "also store them as a \"BJprob.dat\" record",
+           [&req](const std::string& path) {
+             if (path.empty()) throw CliError("--write needs a file name");
+             req.writePath = path;
+             req.write = true;
+           }},
+      });
   return options;
 }
 
