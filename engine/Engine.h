@@ -30,9 +30,9 @@ inline constexpr int kDealerLanes = 20;
 void DealerOutcomesBatch(int upCard, char hitSoft17, std::span<const Composition> unseen,
                          std::span<DealerOutcome> out);
 
-// The rules the engine reads are its TableRules (engine inputs like the others): NumDecks,
-// PeekRule and DoubleAnyTotal are there too, though the composition and DoubleMinTotal say all
-// it needs of them.
+// The rules are inputs too: the engine is its TableRules. It reads HitSoft17 and the doubling
+// and splitting rules; the composition stands for NumDecks, DoubleMinTotal 7 for any total, and
+// the peek is its callers' to weigh.
 class Engine : public TableRules {
  public:
   // The engine asks for at least this many unseen cards (the dealer may draw five).
@@ -47,7 +47,8 @@ class Engine : public TableRules {
   int16_t HitCard = 0;                  // 0 while the hand holds only its first two cards
   std::array<int16_t, 11> RankCount{};  // unseen cards by rank 1..10
   int16_t CardsLeft = 0;
-  void SetRules(const Rules& rules);
+
+  void SetRules(const Rules& rules);  // the TableRules of `rules`
   void SetComposition(const Composition& c);
   Composition GetComposition() const;
   void SetFullShoe(int decks);  // FullShoeLess(decks, {})
