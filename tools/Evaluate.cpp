@@ -137,8 +137,9 @@ std::string Padded(const std::string& s, int width) {
 void WriteHeading(std::ostream& out, const EvaluateRequest& req, const Composition& unseen,
                   bool natural) {
   out << "Rules: " << RulesText(req.rules);
-  if (req.rules.LateSurrender)
+  if (req.rules.LateSurrender) {
     out << "; " << WordsOf(DescribeRules(req.rules), RuleId::Surrender).plain;
+  }
   out << "\n";
   out << "Dealer shows " << CardName(req.up) << "; you have " << CardList(req.hand) << " ("
       << HandTotalText(req.hand, natural) << ")";
