@@ -30,7 +30,10 @@ inline constexpr int kDealerLanes = 20;
 void DealerOutcomesBatch(int upCard, char hitSoft17, std::span<const Composition> unseen,
                          std::span<DealerOutcome> out);
 
-class Engine {
+// The rules are inputs too: the engine is its TableRules. It reads HitSoft17 and the doubling
+// and splitting rules; the composition stands for NumDecks, DoubleMinTotal 7 for any total, and
+// the peek is its callers' to weigh.
+class Engine : public TableRules {
  public:
   // The engine asks for at least this many unseen cards (the dealer may draw five).
   static constexpr int kMinUnseen = 5;
@@ -44,14 +47,8 @@ class Engine {
   int16_t HitCard = 0;                  // 0 while the hand holds only its first two cards
   std::array<int16_t, 11> RankCount{};  // unseen cards by rank 1..10
   int16_t CardsLeft = 0;
-  // the rules the engine reads
-  char HitSoft17 = 'N';
-  int16_t DoubleMinTotal = 7;
-  char DoubleAnyCards = 'N';
-  char DoubleAfterSplit = 'Y';
-  int16_t SplitAcesRule = 1;
 
-  void SetRules(const Rules& rules);
+  void SetRules(const Rules& rules);  // the TableRules of `rules`
   void SetComposition(const Composition& c);
   Composition GetComposition() const;
   void SetFullShoe(int decks);  // FullShoeLess(decks, {})

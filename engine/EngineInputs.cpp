@@ -4,13 +4,7 @@
 
 namespace bj {
 
-void Engine::SetRules(const Rules& rules) {
-  HitSoft17 = rules.HitSoft17;
-  DoubleMinTotal = rules.DoubleMinTotal;
-  DoubleAnyCards = rules.DoubleAnyCards;
-  DoubleAfterSplit = rules.DoubleAfterSplit;
-  SplitAcesRule = rules.SplitAcesRule;
-}
+void Engine::SetRules(const Rules& rules) { static_cast<TableRules&>(*this) = rules; }
 
 void Engine::SetComposition(const Composition& c) {
   RankCount = c.RankCount;

@@ -39,11 +39,7 @@ ExactSolver::ExactSolver()
 
 void ExactSolver::Begin(const Rules& rules, int upCard, const Composition& reference) {
   hands_ = &DealerHands::For(upCard, rules.HitSoft17 == 'Y');
-  doubleAnyCards_ = rules.DoubleAnyCards;
-  doubleAnyTotal_ = rules.DoubleAnyTotal;
-  doubleAfterSplit_ = rules.DoubleAfterSplit;
-  doubleMinTotal_ = rules.DoubleMinTotal;
-  splitAcesRule_ = rules.SplitAcesRule;
+  rules_ = rules;
   upCard_ = upCard;
   holeNatural_ = upCard == 1 ? 10 : (upCard == 10 ? 1 : 0);
   reference_ = reference.RankCount;
@@ -90,7 +86,7 @@ ExactValues ExactSolver::Value(const Rules& rules, const Composition& unseen, in
     --hand_[pair];
     hard_ -= pair;
     handKey_ -= Unit(pair);
-    const int most = pair == 1 && splitAcesRule_ == 1 ? 2 : 21;
+    const int most = pair == 1 && rules_.SplitAcesRule == 1 ? 2 : 21;
     GatherHands(1, 1, most, pair);
     if (splitDecisions_ == SplitDecisions::OwnCards) {
       // The split hands' own cards decide as if the partner's card were unseen.
@@ -143,7 +139,7 @@ void ExactSolver::GatherEveryHand() {
     --shoe_[pair];
     --left_;
     removedKey_ += Unit(pair);
-    GatherHands(1, 0, pair == 1 && splitAcesRule_ == 1 ? 2 : 21, pair);
+    GatherHands(1, 0, pair == 1 && rules_.SplitAcesRule == 1 ? 2 : 21, pair);
     ++shoe_[pair];
     ++left_;
     removedKey_ -= Unit(pair);
@@ -252,8 +248,8 @@ double ExactSolver::Stand() {
 }
 
 bool ExactSolver::MayDoubleLater() const {
-  if (context_ == 0) return doubleAnyCards_ == 'Y';
-  return doubleAfterSplit_ == 'Y' && doubleAnyCards_ == 'Y';
+  if (context_ == 0) return rules_.DoubleAnyCards == 'Y';
+  return rules_.DoubleAfterSplit == 'Y' && rules_.DoubleAnyCards == 'Y';
 }
 
 ExactSolver::Options ExactSolver::OptionsHere(bool mayDouble) {
@@ -356,11 +352,11 @@ double ExactSolver::Best() {
 
 double ExactSolver::SplitHandTwoCards() {
   // Split aces under the one-card rule stand on their second card.
-  if (context_ == 1 && splitAcesRule_ == 1) return Stand();
+  if (context_ == 1 && rules_.SplitAcesRule == 1) return Stand();
   const int t = Total();
-  const bool mayDouble =
-      doubleAfterSplit_ == 'Y' && ((doubleMinTotal_ > 7 && t >= doubleMinTotal_ && t <= 11) ||
-                                   doubleAnyTotal_ == 'Y' || doubleAnyCards_ == 'Y');
+  const bool mayDouble = rules_.DoubleAfterSplit == 'Y' &&
+                         ((rules_.DoubleMinTotal > 7 && t >= rules_.DoubleMinTotal && t <= 11) ||
+                          rules_.DoubleAnyTotal == 'Y' || rules_.DoubleAnyCards == 'Y');
   return Decided(mayDouble);
 }
 

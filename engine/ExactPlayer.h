@@ -121,11 +121,7 @@ class ExactSolver {
 
   // rules
   const DealerHands* hands_ = nullptr;
-  char doubleAnyCards_ = 'N';
-  char doubleAnyTotal_ = 'Y';
-  char doubleAfterSplit_ = 'Y';
-  int16_t doubleMinTotal_ = 7;
-  int16_t splitAcesRule_ = 1;
+  TableRules rules_;
   int upCard_ = 0;
   int holeNatural_ = 0;  // the hole card's rank that makes a natural, 0 for none
   // position

@@ -123,6 +123,14 @@ double NaturalWorth(const Rules& rules, double pNatural) {
 
 double PlayOnValue(double best, double pNatural) { return -pNatural + (1 - pNatural) * best; }
 
+SurrenderWeighing WeighSurrender(double best, double pNatural, bool peeks) {
+  SurrenderWeighing w;
+  w.playOn = peeks ? best : PlayOnValue(best, pNatural);
+  // Weighed in double, so that every caller decides alike.
+  w.surrender = kSurrenderValue > w.playOn;
+  return w;
+}
+
 float InsuranceValue(const Composition& unseen) {
   const double p =
       unseen.CardsLeft > 0 ? static_cast<double>(unseen.RankCount[10]) / unseen.CardsLeft : 0.0;
@@ -151,13 +159,10 @@ HandValue ValueChoices(Engine& engine, const Rules& rules, const Composition& un
   if (!maySurrender || !v.valued()) return v;
   v.maySurrender = true;
   v.Surrender = kSurrenderValue;
-  const double best = BestValue(v);
-  const double playOn = DealerPeeks(rules, hand.UpCard)
-                            ? best
-                            : PlayOnValue(best, NaturalChance(unseen, hand.UpCard));
-  v.PlayOn = static_cast<float>(playOn);
-  // Weighed in double, as the player's edge and the simulator weigh it.
-  if (kSurrenderValue > playOn) v.best = Choice::Surrender;
+  const SurrenderWeighing w = WeighSurrender(BestValue(v), NaturalChance(unseen, hand.UpCard),
+                                             DealerPeeks(rules, hand.UpCard));
+  v.PlayOn = static_cast<float>(w.playOn);
+  if (w.surrender) v.best = Choice::Surrender;
   return v;
 }
 

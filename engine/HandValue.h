@@ -59,6 +59,18 @@ double NaturalWorth(const Rules& rules, double pNatural);
 // otherwise the hand is worth `best`, valued knowing there is none.
 double PlayOnValue(double best, double pNatural);
 
+// Late surrender weighed against playing on, when the player decides. `best` is a play's
+// value knowing the dealer holds no natural, `pNatural` the chance that the hole card makes
+// one. Where the dealer peeks (`peeks`) a natural has already ended the hand, so playing on
+// is worth `best`; otherwise the natural is still to come: PlayOnValue(best, pNatural).
+// Surrender is taken only when worth strictly more. The advice, the grading, the simulator and
+// the player's edge all weigh it here.
+struct SurrenderWeighing {
+  double playOn = 0;
+  bool surrender = false;
+};
+SurrenderWeighing WeighSurrender(double best, double pNatural, bool peeks);
+
 // Taking insurance, per unit of the original bet: half a bet paid 2 to 1 when the hole card is
 // a ten, with the hole card among the unseen cards.
 float InsuranceValue(const Composition& unseen);

@@ -2,7 +2,6 @@
 // each up-card's deals computed in one batched walk.
 #include "engine/PlayerEdge.h"
 
-#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -13,11 +12,11 @@
 namespace bj {
 
 double DealValue(double best, double pNatural, bool peeks, bool surrender) {
-  const double surrenderValue = kSurrenderValue;
-  if (peeks) return PlayOnValue(surrender ? std::max(best, surrenderValue) : best, pNatural);
-  // Without the peek, surrender is decided before anyone knows about a natural.
-  const double playOn = PlayOnValue(best, pNatural);
-  return surrender && surrenderValue > playOn ? surrenderValue : playOn;
+  const SurrenderWeighing w = WeighSurrender(best, pNatural, peeks);
+  const double decided = surrender && w.surrender ? kSurrenderValue : w.playOn;
+  // After a peek the decision is made knowing there is no natural; the deal still had one to
+  // fear. Without the peek, the decision already carries it.
+  return peeks ? PlayOnValue(decided, pNatural) : decided;
 }
 
 PlayerEdge ComputePlayerEdge(Engine& engine, const Rules& rules) {

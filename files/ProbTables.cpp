@@ -19,15 +19,41 @@ constexpr std::size_t kSoftOffset = 840;
 constexpr std::size_t kHardDoubleOffset = 1680;
 constexpr std::size_t kSoftDoubleOffset = 2520;
 constexpr std::size_t kPairOffset = 3360;
-constexpr std::size_t kNumDecksOffset = 3760;
-constexpr std::size_t kDoubleMinTotalOffset = 3762;
-constexpr std::size_t kSplitAcesOffset = 3764;
-constexpr std::size_t kPeekOffset = 3766;
-constexpr std::size_t kDoubleAnyCardsOffset = 3767;
 constexpr std::size_t kReservedOffset = 3768;
-constexpr std::size_t kDoubleAnyTotalOffset = 3769;
-constexpr std::size_t kHitSoft17Offset = 3770;
-constexpr std::size_t kDoubleAfterSplitOffset = 3771;
+
+// Where each rule is kept: the counts as two bytes, the flags as one.
+constexpr std::size_t RuleOffset(TableRule rule) {
+  switch (rule) {
+    case TableRule::NumDecks:
+      return 3760;
+    case TableRule::DoubleMinTotal:
+      return 3762;
+    case TableRule::SplitAcesRule:
+      return 3764;
+    case TableRule::PeekRule:
+      return 3766;
+    case TableRule::DoubleAnyCards:
+      return 3767;
+    case TableRule::DoubleAnyTotal:
+      return 3769;
+    case TableRule::HitSoft17:
+      return 3770;
+    case TableRule::DoubleAfterSplit:
+      return 3771;
+  }
+  return kProbRecordData;
+}
+
+void PutRule(uint8_t* at, int16_t value) { PutI16(at, value); }
+void PutRule(uint8_t* at, char value) { *at = static_cast<uint8_t>(value); }
+void GetRule(const uint8_t* at, int16_t& value) { value = GetI16(at); }
+void GetRule(const uint8_t* at, char& value) { value = static_cast<char>(*at); }
+
+TableRules NoRules() {
+  TableRules none;
+  ForEachTableRule([&none](TableRule, auto member) { none.*member = 0; });
+  return none;
+}
 
 // The ten up-cards of one total are consecutive, ace first.
 constexpr std::size_t CellOffset(std::size_t base, int upCard, int row) {
@@ -47,27 +73,11 @@ void GetTotals(const uint8_t* data, std::size_t base, TotalTable& t) {
 
 }  // namespace
 
-void ProbTables::StoreRules(const Rules& rules) {
-  NumDecks = rules.NumDecks;
-  DoubleMinTotal = rules.DoubleMinTotal;
-  SplitAcesRule = rules.SplitAcesRule;
-  PeekRule = rules.PeekRule;
-  DoubleAnyCards = rules.DoubleAnyCards;
-  DoubleAnyTotal = rules.DoubleAnyTotal;
-  HitSoft17 = rules.HitSoft17;
-  DoubleAfterSplit = rules.DoubleAfterSplit;
-}
+ProbTables::ProbTables() : TableRules(NoRules()) {}
 
-void ProbTables::LoadRulesInto(Rules& rules) const {
-  rules.NumDecks = NumDecks;
-  rules.DoubleMinTotal = DoubleMinTotal;
-  rules.SplitAcesRule = SplitAcesRule;
-  rules.PeekRule = PeekRule;
-  rules.DoubleAnyCards = DoubleAnyCards;
-  rules.DoubleAnyTotal = DoubleAnyTotal;
-  rules.HitSoft17 = HitSoft17;
-  rules.DoubleAfterSplit = DoubleAfterSplit;
-}
+void ProbTables::StoreRules(const Rules& rules) { static_cast<TableRules&>(*this) = rules; }
+
+void ProbTables::LoadRulesInto(Rules& rules) const { static_cast<TableRules&>(rules) = *this; }
 
 std::vector<uint8_t> EncodeProbTables(const ProbTables& tables) {
   std::vector<uint8_t> out(kProbRecordData, 0);
@@ -82,15 +92,9 @@ std::vector<uint8_t> EncodeProbTables(const ProbTables& tables) {
       PutFloat(d + CellOffset(kPairOffset, u, pair), t.PairSplitStrategy[u][pair]);
     }
   }
-  PutI16(d + kNumDecksOffset, tables.NumDecks);
-  PutI16(d + kDoubleMinTotalOffset, tables.DoubleMinTotal);
-  PutI16(d + kSplitAcesOffset, tables.SplitAcesRule);
-  d[kPeekOffset] = static_cast<uint8_t>(tables.PeekRule);
-  d[kDoubleAnyCardsOffset] = static_cast<uint8_t>(tables.DoubleAnyCards);
+  ForEachTableRule(
+      [&](TableRule rule, auto member) { PutRule(d + RuleOffset(rule), tables.*member); });
   d[kReservedOffset] = static_cast<uint8_t>(tables.Reserved);
-  d[kDoubleAnyTotalOffset] = static_cast<uint8_t>(tables.DoubleAnyTotal);
-  d[kHitSoft17Offset] = static_cast<uint8_t>(tables.HitSoft17);
-  d[kDoubleAfterSplitOffset] = static_cast<uint8_t>(tables.DoubleAfterSplit);
   return out;
 }
 
@@ -113,15 +117,9 @@ ProbTables DecodeProbTables(const uint8_t* data, std::size_t size) {
       t.PairSplitStrategy[u][pair] = GetFloat(d + CellOffset(kPairOffset, u, pair));
     }
   }
-  tables.NumDecks = GetI16(d + kNumDecksOffset);
-  tables.DoubleMinTotal = GetI16(d + kDoubleMinTotalOffset);
-  tables.SplitAcesRule = GetI16(d + kSplitAcesOffset);
-  tables.PeekRule = static_cast<char>(d[kPeekOffset]);
-  tables.DoubleAnyCards = static_cast<char>(d[kDoubleAnyCardsOffset]);
+  ForEachTableRule(
+      [&](TableRule rule, auto member) { GetRule(d + RuleOffset(rule), tables.*member); });
   tables.Reserved = static_cast<char>(d[kReservedOffset]);
-  tables.DoubleAnyTotal = static_cast<char>(d[kDoubleAnyTotalOffset]);
-  tables.HitSoft17 = static_cast<char>(d[kHitSoft17Offset]);
-  tables.DoubleAfterSplit = static_cast<char>(d[kDoubleAfterSplitOffset]);
   return tables;
 }
 
@@ -131,12 +129,9 @@ ProbTables ReadProbTables(const std::string& path) {
 }
 
 bool ProbTablesUsable(const ProbTables& t) {
-  auto yesNo = [](char c) { return c == 'Y' || c == 'N'; };
-  const bool rules = t.NumDecks >= 1 && t.NumDecks <= 8 &&
-                     (t.PeekRule == 'Y' || t.PeekRule == 'A' || t.PeekRule == 'N') &&
-                     yesNo(t.HitSoft17) && yesNo(t.DoubleAnyCards) && yesNo(t.DoubleAnyTotal) &&
-                     yesNo(t.DoubleAfterSplit) && (t.SplitAcesRule == 1 || t.SplitAcesRule == 2) &&
-                     (t.DoubleMinTotal == 7 || t.DoubleMinTotal == 9 || t.DoubleMinTotal == 10);
+  bool rules = true;
+  ForEachTableRule(
+      [&](TableRule rule, auto member) { rules = rules && TableRuleValueValid(rule, t.*member); });
   auto finite = [](const auto& table) {
     for (const auto& row : table) {
       for (const float v : row) {

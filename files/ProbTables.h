@@ -29,22 +29,17 @@ struct StrategyTables {
   bool operator==(const StrategyTables&) const = default;
 };
 
-struct ProbTables {
+// The tables and the rules they were computed for. Nothing stored reads as all zeros, rules
+// included.
+struct ProbTables : TableRules {
+  ProbTables();
   StrategyTables Tables;
-  int16_t NumDecks = 0;
-  int16_t DoubleMinTotal = 0;
-  int16_t SplitAcesRule = 0;
-  char PeekRule = 0;
-  char DoubleAnyCards = 0;
   char Reserved = 0;
-  char DoubleAnyTotal = 0;
-  char HitSoft17 = 0;
-  char DoubleAfterSplit = 0;
   bool operator==(const ProbTables&) const = default;
 
   // Stores the rules the tables were computed for (the reserved character is kept).
   void StoreRules(const Rules& rules);
-  // Puts the eight stored rule values into `rules`; the others are left alone.
+  // Puts the stored rule values into `rules`; the others are left alone.
   void LoadRulesInto(Rules& rules) const;
 };
 
@@ -57,7 +52,7 @@ ProbTables ReadProbTables(const std::string& path);
 // options can set and every cell is finite, otherwise nothing stored (all zeros), with the reason
 // in `problem` when asked for.
 ProbTables ReadStoredProbTables(const std::string& path, std::string* problem = nullptr);
-// True for a record whose eight rules are in their domain and whose cells are finite.
+// True for a record whose rules are in their domain and whose cells are finite.
 bool ProbTablesUsable(const ProbTables& tables);
 FileWriteResult WriteProbTables(const std::string& path, const ProbTables& tables);
 

@@ -55,14 +55,13 @@ void Grader::GradePlay(const Rules& rules, const AdvicePoint& at, Decision& d) {
       ValueChoices(*engine_, rules, at.unseen, at.hand, at.mayDouble, at.maySurrender);
   d.valued = v.valued();
   if (!d.valued) return;
-  // Surrender is weighed against playing on; so is every other play where it is live.
-  const double p = v.maySurrender && !DealerPeeks(rules, at.hand.UpCard)
-                       ? NaturalChance(at.unseen, at.hand.UpCard)
-                       : 0.0;
+  // Where surrender is live, every play is valued as playing on, as surrender is weighed.
+  const double p = NaturalChance(at.unseen, at.hand.UpCard);
+  const bool peeks = DealerPeeks(rules, at.hand.UpCard);
   auto value = [&](Choice c) {
     if (c == Choice::Surrender) return kSurrenderValue;
     const float x = ChoiceValue(v, c);
-    return p > 0 ? static_cast<float>(PlayOnValue(x, p)) : x;
+    return v.maySurrender ? static_cast<float>(WeighSurrender(x, p, peeks).playOn) : x;
   };
   d.best = PlayOf(v.best);
   d.bestValue = value(v.best);

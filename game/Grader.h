@@ -21,7 +21,7 @@ class Grader {
 
   // Fills the values, the best play and `valued` of `d` for a play (Draw, Stand, Double,
   // Split or Surrender) at `at`. Where surrender is live and the dealer may still hold a
-  // natural, every value is that of playing on (PlayOnValue), as surrender is weighed.
+  // natural, every value is that of playing on (WeighSurrender), as surrender is weighed.
   void GradePlay(const Rules& rules, const AdvicePoint& at, Decision& d);
   // Fills the values of an insurance answer at `at` (an insurance position).
   static void GradeInsurance(const AdvicePoint& at, Decision& d);

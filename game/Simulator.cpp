@@ -136,10 +136,10 @@ class Player {
       case Choice::Surrender:  // ValueHand weighs no surrender; it is weighed below
         return false;
     }
-    if (live.surrender && round_.SurrenderOffered()) {
-      // After a peek the dealer has no natural; without one, a natural may still be there.
-      const double p = DealerPeeks(rules_, st.UpCard) ? 0.0 : NaturalChance(unseen, st.UpCard);
-      if (kSurrenderValue > PlayOnValue(best, p)) action = Action::Surrender;
+    if (live.surrender && round_.SurrenderOffered() &&
+        WeighSurrender(best, NaturalChance(unseen, st.UpCard), DealerPeeks(rules_, st.UpCard))
+            .surrender) {
+      action = Action::Surrender;
     }
     return true;
   }

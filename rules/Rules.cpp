@@ -15,6 +15,26 @@ bool ValidGroup(int group) { return group >= 1 && group <= kGroupCount; }
 
 int OptionCount(int group) { return ValidGroup(group) ? kOptionCounts[group] : 0; }
 
+bool TableRuleValueValid(TableRule rule, int value) {
+  auto yesNo = [value] { return value == 'Y' || value == 'N'; };
+  switch (rule) {
+    case TableRule::NumDecks:
+      return value >= 1 && value <= 8;
+    case TableRule::PeekRule:
+      return value == 'Y' || value == 'A' || value == 'N';
+    case TableRule::SplitAcesRule:
+      return value == 1 || value == 2;
+    case TableRule::DoubleMinTotal:
+      return value == 7 || value == 9 || value == 10;
+    case TableRule::HitSoft17:
+    case TableRule::DoubleAnyCards:
+    case TableRule::DoubleAnyTotal:
+    case TableRule::DoubleAfterSplit:
+      return yesNo();
+  }
+  return false;
+}
+
 void SetRuleVariables(Rules& rules, int group, int index) {
   const bool first = index == 0;
   switch (group) {

@@ -111,13 +111,8 @@ void PaintLines(QPainter& p, QPointF at, const QStringList& lines) {
 }  // namespace
 
 QString StrategyTitleLine(const StrategySheet& sheet, const QDate& date) {
-  QStringList rules;
-  for (const QString& line : sheet.rulesLeft + sheet.rulesRight) {
-    const QString word = line.trimmed();
-    if (!word.endsWith(QLatin1Char(':'))) rules << word;
-  }
   return QStringLiteral("Basic Strategy - %1 - %2")
-      .arg(rules.join(QStringLiteral(", ")), date.toString(Qt::ISODate));
+      .arg(sheet.ruleWords.join(QStringLiteral(", ")), date.toString(Qt::ISODate));
 }
 
 void PaintStrategyPage(QPainter& painter, const QRectF& page, const StrategySheet& sheet,

@@ -43,6 +43,7 @@ struct StrategySheet {
   std::vector<SheetChart> charts;
   QStringList rulesLeft;   // decks and the dealer's rules
   QStringList rulesRight;  // doubling and splitting
+  QStringList ruleWords;   // each rule those lines tell, without their headings
   // One line when the tables belong to other rules than those in play; empty otherwise.
   QString mismatch;
   // The screen's layout, in twips.

@@ -131,38 +131,12 @@ std::pair<int, QString> RowLabel(const ChartDescription& chart, int row) {
 
 QFont BoxFont() { return SansFont(8.25, true); }
 
-// The rules as the summary words them, one entry per rule: decks, soft 17, peek, doubling
-// ("" when no doubling line is printed), doubling after a split, split aces.
-std::array<QString, 6> RuleWords(const Rules& rules) {
-  const std::vector<std::string> dealer = DealerSummaryLines(rules);
-  const std::vector<std::string> doubling = DoubleSummaryLines(rules);
-  const bool hasDoubling = doubling.size() == 4;
-  auto word = [](const std::string& line) { return QString::fromStdString(line).trimmed(); };
-  return {word(dealer[0]),
-          word(dealer[2]),
-          word(dealer[3]),
-          hasDoubling ? word(doubling[1]) : QString(),
-          word(doubling[doubling.size() - 2]),
-          word(doubling[doubling.size() - 1])};
-}
-
 // "" when the record's tables belong to the rules in play; else one line naming each rule
 // that differs, the tables' first.
 QString MismatchLine(const ProbTables& record, const Rules& inPlay) {
   Rules stored = inPlay;
   record.LoadRulesInto(stored);
-  const std::array<QString, 6> tables = RuleWords(stored);
-  const std::array<QString, 6> play = RuleWords(inPlay);
-  QStringList ours;
-  QStringList theirs;
-  for (std::size_t i = 0; i < tables.size(); ++i) {
-    if (tables[i] == play[i]) continue;
-    ours << (tables[i].isEmpty() ? QStringLiteral("no doubling") : tables[i]);
-    theirs << (play[i].isEmpty() ? QStringLiteral("no doubling") : play[i]);
-  }
-  if (ours.isEmpty()) return {};
-  return QStringLiteral("Tables for other rules: %1; in play: %2")
-      .arg(ours.join(QStringLiteral(", ")), theirs.join(QStringLiteral(", ")));
+  return QString::fromStdString(RulesMismatchLine(stored, inPlay));
 }
 
 PictureBox* MakeBox(QWidget* body, const char* name, int left, int top, int width, int height) {
@@ -368,6 +342,9 @@ StrategySheet StrategyTablesWindow::Sheet() const {
   }
   for (const std::string& line : DoubleSummaryLines(rules)) {
     sheet.rulesRight << QString::fromStdString(line);
+  }
+  for (const std::string& word : SummaryWords(rules)) {
+    sheet.ruleWords << QString::fromStdString(word);
   }
   sheet.mismatch = mismatch_;
   sheet.width = kFormWidth;

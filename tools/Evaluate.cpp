@@ -8,6 +8,7 @@
 #include "engine/HandValue.h"
 #include "rules/MayDouble.h"
 #include "rules/Peek.h"
+#include "rules/RuleWords.h"
 #include "tools/CardText.h"
 #include "tools/CliError.h"
 #include "tools/Commands.h"
@@ -135,8 +136,11 @@ std::string Padded(const std::string& s, int width) {
 
 void WriteHeading(std::ostream& out, const EvaluateRequest& req, const Composition& unseen,
                   bool natural) {
-  out << "Rules: " << RulesText(req.rules) << (req.rules.LateSurrender ? "; late surrender" : "")
-      << "\n";
+  out << "Rules: " << RulesText(req.rules);
+  if (req.rules.LateSurrender) {
+    out << "; " << WordsOf(DescribeRules(req.rules), RuleId::Surrender).plain;
+  }
+  out << "\n";
   out << "Dealer shows " << CardName(req.up) << "; you have " << CardList(req.hand) << " ("
       << HandTotalText(req.hand, natural) << ")";
   if (!req.seen.empty()) out << "; seen " << CardList(req.seen);

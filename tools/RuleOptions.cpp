@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "files/Settings.h"
+#include "rules/RuleWords.h"
 #include "tools/CliError.h"
 #include "tools/CommandLine.h"
 #include "tools/Json.h"
@@ -79,9 +80,8 @@ std::vector<CommandOption> RoundRuleOptions(Rules& r) {
 }
 
 std::string RoundRulesText(const Rules& r) {
-  std::string text = r.BlackjackPays > 1.25f ? "blackjack pays 3:2" : "blackjack pays 1:1";
-  text += r.LateSurrender ? ", late surrender" : ", no surrender";
-  return text;
+  const RuleDescription d = DescribeRules(r);
+  return WordsOf(d, RuleId::BlackjackPays).plain + ", " + WordsOf(d, RuleId::Surrender).plain;
 }
 
 std::string RulesJson(const Rules& r) {
@@ -95,22 +95,11 @@ std::string RulesJson(const Rules& r) {
 }
 
 std::string RulesText(const Rules& r) {
-  std::string text = std::to_string(r.NumDecks) + (r.NumDecks == 1 ? " deck" : " decks");
-  text += r.HitSoft17 == 'Y' ? "; dealer hits soft 17" : "; dealer stands on soft 17";
-  text += r.PeekRule == 'Y'   ? ", peeks under aces and 10s"
-          : r.PeekRule == 'A' ? ", peeks under aces only"
-                              : ", doesn't peek";
-  if (r.DoubleAnyCards == 'Y') {
-    text += "; double on any number of cards";
-  } else if (r.DoubleAnyTotal == 'Y') {
-    text += "; double on any first 2 cards";
-  } else {
-    text += "; double on a first-2-card total of " +
-            std::string(r.DoubleMinTotal == 9 ? "9-11" : "10-11");
-  }
-  text += r.DoubleAfterSplit == 'Y' ? ", also after a split" : ", not after a split";
-  text += r.SplitAcesRule == 1 ? "; split aces get 1 card" : "; split aces get any number of hits";
-  return text;
+  const RuleDescription d = DescribeRules(r);
+  auto words = [&d](RuleId id) { return WordsOf(d, id).plain; };
+  return words(RuleId::Decks) + "; " + words(RuleId::Soft17) + ", " + words(RuleId::Peek) + "; " +
+         words(RuleId::Doubling) + ", " + words(RuleId::DoubleAfterSplit) + "; " +
+         words(RuleId::SplitAces);
 }
 
 }  // namespace bj::cli

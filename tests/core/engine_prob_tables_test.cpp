@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <type_traits>
 
 #include "TempDir.h"
 #include "files/ProbTables.h"
@@ -194,6 +195,29 @@ TEST(ProbTables, StoreAndLoadTheEightRules) {
   EXPECT_EQ(back.BlackjackPays, expected.BlackjackPays);
   EXPECT_EQ(back.InsuranceOffered, expected.InsuranceOffered);
   EXPECT_EQ(back.AnimSteps, 7);
+}
+
+// Each rule alone, through "BJprob.dat" and the rules and back: two rules sharing bytes of the
+// record, or one lost on the way, show as a record that comes back different.
+TEST(ProbTables, EachRuleAloneTravelsThroughTheFileAndTheRules) {
+  TempDir dir;
+  ASSERT_TRUE(dir.ok());
+  const std::string path = dir.File(kProbFileName);
+  ForEachTableRule([&](TableRule rule, auto member) {
+    SCOPED_TRACE(static_cast<int>(rule));
+    ProbTables alone;  // every other rule zero
+    alone.*member = static_cast<std::remove_reference_t<decltype(alone.*member)>>(0x4E);
+    ASSERT_TRUE(WriteProbTables(path, alone).ok);
+    const ProbTables read = ReadProbTables(path);
+    EXPECT_EQ(read, alone);
+
+    Rules rules;
+    read.LoadRulesInto(rules);
+    EXPECT_EQ(rules.*member, 0x4E);
+    ProbTables again;
+    again.StoreRules(rules);
+    EXPECT_EQ(again, alone);
+  });
 }
 
 }  // namespace

@@ -29,6 +29,33 @@ double PlayOnByHand(const Composition& unseen, char peek, int up, double best) {
   return -p + (1 - p) * best;
 }
 
+TEST(WeighSurrender, PlayingOnCarriesTheNaturalOnlyWithoutThePeek) {
+  struct Case {
+    const char* name;
+    double best, p;
+    bool peeks;
+    double playOn;
+    bool surrender;
+  };
+  const Case cases[] = {
+      // The dealer has looked: the natural's chance no longer counts.
+      {"peeked, surrender better", -0.6, 0.3, true, -0.6, true},
+      {"peeked, playing on better", -0.4, 0.3, true, -0.4, false},
+      // Not looked: the natural still takes the bet, which tips -0.4 to surrender.
+      {"no peek, natural to come", -0.4, 0.3, false, -0.3 + 0.7 * -0.4, true},
+      {"no peek, playing on better", -0.2, 0.3, false, -0.3 + 0.7 * -0.2, false},
+      // A tie plays on; no natural possible leaves the value as it was.
+      {"tie after a peek", -0.5, 0.3, true, -0.5, false},
+      {"tie, no natural possible", -0.5, 0.0, false, -0.5, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SurrenderWeighing w = WeighSurrender(c.best, c.p, c.peeks);
+    EXPECT_NEAR(w.playOn, c.playOn, 1e-15);
+    EXPECT_EQ(w.surrender, c.surrender);
+  }
+}
+
 TEST(ValueChoices, SurrenderWeighedAgainstPlayingOnUnderEachPeekRule) {
   const SurrenderCase cases[] = {
       // 16 against a ten: surrender beats drawing whether the dealer has looked or not.

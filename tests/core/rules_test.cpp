@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "rules/RulesSummary.h"
 #include "rules/Shoe.h"
 
 namespace bj {
@@ -158,6 +159,45 @@ TEST(RuleOptions, DoubleDownChoiceReplacesThePreviousOneWhole) {
   EXPECT_EQ(r.DoubleAnyCards, 'N');
   EXPECT_EQ(r.DoubleAnyTotal, 'N');
   EXPECT_EQ(r.DoubleMinTotal, 10);
+}
+
+TEST(RulesSummary, MismatchNamesEachRuleThatDiffersTablesFirst) {
+  struct Case {
+    const char* name;
+    void (*tables)(Rules&);
+    const char* line;
+  };
+  const Case cases[] = {
+      {"the same rules", [](Rules&) {}, ""},
+      // The payout and surrender belong to the round, not to the tables.
+      {"a round's rules",
+       [](Rules& r) {
+         r.BlackjackPays = 1.0f;
+         r.LateSurrender = true;
+       },
+       ""},
+      {"decks and soft 17",
+       [](Rules& r) {
+         r.NumDecks = 6;
+         r.HitSoft17 = 'Y';
+       },
+       "Tables for other rules: 6 Deck(s), Hits Soft 17; in play: 1 Deck(s), Stands on Soft 17"},
+      // A doubling rule the summary has no words for.
+      {"no doubling words",
+       [](Rules& r) {
+         r.DoubleAnyTotal = 'N';
+         r.DoubleMinTotal = 8;
+         r.SplitAcesRule = 2;
+       },
+       "Tables for other rules: no doubling, Split Aces get any no of hits; in play: Any 1st 2 "
+       "cards, Split Aces get only 1 card"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rules tables;
+    c.tables(tables);
+    EXPECT_EQ(RulesMismatchLine(tables, Rules{}), c.line);
+  }
 }
 
 }  // namespace
