@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "context/Clock.h"
+#include "context/LiveSettings.h"
 #include "files/ProbTables.h"
-#include "files/Settings.h"
 
 namespace bj {
 
@@ -14,7 +14,7 @@ struct AppContext {
   explicit AppContext(std::unique_ptr<Clock> c = std::make_unique<SystemClock>())
       : clock(std::move(c)) {}
 
-  Settings settings;      // the rules in force and "Bjinit.dat"
+  LiveSettings settings;  // the rules in force and "Bjinit.dat"
   ProbTables probTables;  // read at every Play, filled by "Calc Basic Prob"
   // The player has been told that "Bjinit.dat" cannot be written (widgets/SettingsSaveReport).
   bool settingsNotSavedTold = false;

@@ -65,7 +65,7 @@ AdvicePoint Round::Position() const {
   p.hand = {st_.UpCard, st_.PlayerTotal, st_.SoftAces, st_.FirstCard, st_.SecondCard, st_.HitCard};
   p.unseen = shoe_.Unseen;
   p.mayDouble = live_.doubleDown;
-  p.maySurrender = live_.surrender && surrenderOffered_;
+  p.maySurrender = live_.surrender && rules_.LateSurrender;
   return p;
 }
 
@@ -175,7 +175,6 @@ const RoundRecord& Round::Bet(int chipValue) {
   st_.WonAtStart = st_.TotalWon;
   summary_ = RoundSummary{};
   summary_.rules = rules_;
-  summary_.rules.LateSurrender = surrenderOffered_;
   summary_.bet = st_.Stake[1];
   Add(StepKind::RoundCardsHidden);
   Add(StepKind::HideAdvice);
@@ -581,7 +580,7 @@ const RoundRecord& Round::Split() {
 
 const RoundRecord& Round::Surrender() {
   Begin();
-  if (phase_ != Phase::Playing || !live_.surrender || !surrenderOffered_) return record_;
+  if (phase_ != Phase::Playing || !live_.surrender || !rules_.LateSurrender) return record_;
   Grade(Play::Surrender);
   summary_.surrendered = true;
   ChipTo(Chip::Half, Spot::SurrenderSpot);

@@ -70,8 +70,7 @@ class Round {
   // The rules are read as they stand at each step, as the table's menus may change them.
   Round(const Rules& rules, ShoeState& shoe) : rules_(rules), shoe_(shoe) {}
 
-  void SetSurrenderOffered(bool offered) { surrenderOffered_ = offered; }
-  bool SurrenderOffered() const { return surrenderOffered_; }
+  bool SurrenderOffered() const { return rules_.LateSurrender; }
 
   // Each decision (an insurance answer, Draw, Stand, Double Down, Split, Surrender) is valued
   // for the position as it stood and kept in the summary, with a Graded step for its note.
@@ -133,7 +132,6 @@ class Round {
 
   const Rules& rules_;
   ShoeState& shoe_;
-  bool surrenderOffered_ = false;
   Phase phase_ = Phase::NoShoe;
   Live live_;
   RoundState st_;

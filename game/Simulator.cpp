@@ -42,7 +42,6 @@ class Player {
   Player(const SimConfig& config, int index, const StrategyTables& tables)
       : rules_(config.rules), strategy_(config.strategy), tables_(tables), round_(rules_, shoe_) {
     shoe_.SetRandomSource(std::make_unique<StreamSource>(config.seed, index));
-    round_.SetSurrenderOffered(rules_.LateSurrender);
     // The simulator decides from its own engine; grading each play would double the work.
     round_.SetGrading(false);
     round_.Shuffle();

@@ -83,7 +83,6 @@ void CasinoWindow::Load() {
   for (int group = 1; group <= kGroupCount; ++group) {
     OptionButton(group, record.OptionIndex[group])->setChecked(true);
   }
-  emit surrenderOfferedChanged(app_.settings.rules().LateSurrender);
   ShowEdge();
   // A write the player did not ask for: told at their first change, not before any window.
   NoteStartupSettingsSave(app_, result);
@@ -94,7 +93,6 @@ void CasinoWindow::ApplyOption(int group, int index) {
   if (option == nullptr) return;
   const FileWriteResult result = app_.settings.Apply(group, index);
   option->setChecked(true);
-  if (group == kGroupSurrender) emit surrenderOfferedChanged(app_.settings.rules().LateSurrender);
   ShowEdge();
   ReportSettingsSave(app_, this, result);
 }

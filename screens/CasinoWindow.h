@@ -39,8 +39,6 @@ class CasinoWindow : public QMainWindow {
   static QPoint TopLeftFor(int screenHeightTwips);
 
  signals:
-  // The surrender option was applied: the table shows or hides its Surrender button.
-  void surrenderOfferedChanged(bool offered);
   // Show the table screen (the stored tables were just read).
   void tableRequested();
   void whatIfRequested();

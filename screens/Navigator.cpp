@@ -58,8 +58,6 @@ void Navigator::Start() {
           [this] { casino_->Exit(welcome_.get()); });
 
   casino_ = std::make_unique<CasinoWindow>(app_);
-  connect(casino_.get(), &CasinoWindow::surrenderOfferedChanged, this,
-          &Navigator::SetSurrenderOffered);
   connect(casino_.get(), &CasinoWindow::tableRequested, this, &Navigator::ShowTable);
   connect(casino_.get(), &CasinoWindow::whatIfRequested, this, &Navigator::OpenWhatIf);
   connect(casino_.get(), &CasinoWindow::calcBasicProbRequested, this, &Navigator::CalcBasicProb);
@@ -176,7 +174,6 @@ TableWindow& Navigator::EnsureTable() {
     // Before the table exists: every round it plays is recorded.
     if (!history_) history_ = OpenHistory();
     table_ = std::make_unique<TableWindow>(app_);
-    table_->SetSurrenderOffered(surrenderOffered_);
     connect(table_.get(), &TableWindow::casinoRequested, this, &Navigator::ShowCasino);
     connect(table_.get(), &TableWindow::strategyTablesRequested, this,
             &Navigator::ShowStoredTables);
@@ -203,11 +200,6 @@ StrategyTablesWindow& Navigator::EnsureStrategyTables() {
     strategy_->installEventFilter(this);
   }
   return *strategy_;
-}
-
-void Navigator::SetSurrenderOffered(bool offered) {
-  surrenderOffered_ = offered;
-  if (table_) table_->SetSurrenderOffered(offered);
 }
 
 template <typename Screen>

@@ -74,7 +74,6 @@ class Navigator : public QObject {
   TableWindow& EnsureTable();
   StrategyTablesWindow& EnsureStrategyTables();
   void RefreshOpenStatistics();
-  void SetSurrenderOffered(bool offered);
   template <typename Screen>
   void ConnectHelp(Screen* screen);
 
@@ -89,7 +88,6 @@ class Navigator : public QObject {
   std::unique_ptr<StatisticsWindow> statistics_;
   QPointer<WhatIfWindow> whatIf_;  // deletes itself when closed
   bool ending_ = false;
-  bool surrenderOffered_ = false;  // the casino option, for a table made later
 };
 
 }  // namespace bj

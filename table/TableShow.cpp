@@ -414,13 +414,11 @@ void TableWindow::Beep() { QApplication::beep(); }
 
 void TableWindow::OnFaster() {
   const FileWriteResult result = app_.settings.Faster();
-  RefreshSpeedMenu();
   ReportSettingsSave(app_, this, result);
 }
 
 void TableWindow::OnSlower() {
   const FileWriteResult result = app_.settings.Slower();
-  RefreshSpeedMenu();
   ReportSettingsSave(app_, this, result);
 }
 

@@ -80,6 +80,7 @@ TableWindow::TableWindow(AppContext& app, QWidget* parent)
   connect(insuranceTimer_, &QTimer::timeout, this, [this] { InsuranceDeadline(); });
   BuildMenus();
   ConnectControls();
+  FollowSettings();
   // Count practice goes on from the last run.
   countsHidden_ = !app_.settings.preferences().countsHidden;
   SetCountsHidden(!countsHidden_);
@@ -194,14 +195,13 @@ void TableWindow::BuildMenus() {
   };
   QMenu* animation = bar->addMenu(QStringLiteral("&Animation"));
   animation->setObjectName(QStringLiteral("mnuAnimation"));
-  // The speed in words at the head of the menu, kept up to date whenever the menu opens.
+  // The speed in words at the head of the menu, kept up to date as the speed changes.
   QAction* speed = animation->addAction(QString());
   speed->setObjectName(QStringLiteral("mnuAniSpeed"));
   speed->setEnabled(false);
   animation->addSeparator();
   item(animation, "mnuAniFast", "&Faster", [this] { OnFaster(); });
   item(animation, "mnuAniSlow", "&Slower", [this] { OnSlower(); });
-  connect(animation, &QMenu::aboutToShow, this, [this] { RefreshSpeedMenu(); });
 
   QMenu* advice = bar->addMenu(QStringLiteral("S&trategy/Advantage"));
   advice->setObjectName(QStringLiteral("mnuStrat_Adv"));
@@ -218,14 +218,11 @@ void TableWindow::BuildMenus() {
   RefreshSpeedMenu();
   // Every decision is graded either way; this only says whether a mistake's note is shown.
   advice->addSeparator();
-  QAction* notes = advice->addAction(QStringLiteral("&Mistake Notes"));
-  notes->setObjectName(QStringLiteral("mnuMistakeNotes"));
-  notes->setCheckable(true);
-  notes->setChecked(app_.settings.preferences().mistakeNotes);
-  connect(notes, &QAction::toggled, this, [this](bool shown) { SetMistakeNotes(shown); });
-  // The settings may be read after the menu is built.
-  connect(advice, &QMenu::aboutToShow, notes,
-          [this, notes] { notes->setChecked(app_.settings.preferences().mistakeNotes); });
+  mistakeNotes_ = advice->addAction(QStringLiteral("&Mistake Notes"));
+  mistakeNotes_->setObjectName(QStringLiteral("mnuMistakeNotes"));
+  mistakeNotes_->setCheckable(true);
+  mistakeNotes_->setChecked(app_.settings.preferences().mistakeNotes);
+  connect(mistakeNotes_, &QAction::toggled, this, [this](bool shown) { SetMistakeNotes(shown); });
   advice->addSeparator();
   hideCounts_ = advice->addAction(QStringLiteral("&Hide Counts"));
   hideCounts_->setObjectName(QStringLiteral("mnuHideCounts"));
@@ -293,12 +290,17 @@ void TableWindow::closeEvent(QCloseEvent* event) {
   GoToCasino();
 }
 
-void TableWindow::SetSurrenderOffered(bool offered) {
-  c_.cmdSurrend->setVisible(offered);
-  round_.SetSurrenderOffered(offered);
-}
+bool TableWindow::SurrenderOffered() const { return round_.SurrenderOffered(); }
 
-bool TableWindow::SurrenderOffered() const { return !c_.cmdSurrend->isHidden(); }
+void TableWindow::FollowSettings() {
+  // The Surrender button is there exactly while the rules in force offer late surrender.
+  const auto showSurrender = [this] { c_.cmdSurrend->setVisible(R().LateSurrender); };
+  showSurrender();
+  connect(&app_.settings, &LiveSettings::rulesChanged, this, showSurrender);
+  connect(&app_.settings, &LiveSettings::speedChanged, this, [this] { RefreshSpeedMenu(); });
+  connect(&app_.settings, &LiveSettings::preferencesChanged, this,
+          [this] { mistakeNotes_->setChecked(app_.settings.preferences().mistakeNotes); });
+}
 
 void TableWindow::SetMistakeNotes(bool on) {
   Preferences prefs = app_.settings.preferences();

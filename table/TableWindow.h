@@ -39,8 +39,7 @@ class TableWindow : public QMainWindow {
   explicit TableWindow(AppContext& app, QWidget* parent = nullptr);
   ~TableWindow() override;
 
-  // Late surrender is offered exactly while the Surrender button is shown.
-  void SetSurrenderOffered(bool offered);
+  // Whether the rules in force offer late surrender; the Surrender button is shown while they do.
   bool SurrenderOffered() const;
 
   // The designed place of the window on a screen less than 9000 twips high; none otherwise.
@@ -98,6 +97,7 @@ class TableWindow : public QMainWindow {
  private:
   const Rules& R() const;
   void BuildMenus();
+  void FollowSettings();
   void ConnectControls();
   void GoToCasino();
   void OpenOnScreen();
@@ -178,6 +178,7 @@ class TableWindow : public QMainWindow {
   bool stratAdvOn_ = true;
   bool countsHidden_ = false;
   QAction* hideCounts_ = nullptr;
+  QAction* mistakeNotes_ = nullptr;
   QAction* checkCount_ = nullptr;
   // The counts as the table shows them now: the round's may already be ahead of the playback.
   int shownRunning_ = 0;

@@ -106,7 +106,6 @@ class RefereeTable {
       SetRuleVariables(rules_, group, index);
     }
     shoe_.SetRandomSource(std::make_unique<StreamSource>(seed));
-    round_.SetSurrenderOffered(rules_.LateSurrender);
     inPlay_ = 52 * rules_.NumDecks;
     round_.Shuffle();
     NewShoe();

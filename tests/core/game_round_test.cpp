@@ -64,7 +64,6 @@ class Table {
   explicit Table(const std::vector<Option>& options = {}, bool shuffle = true) {
     for (const auto& [group, index] : options) SetRuleVariables(rules, group, index);
     shoe.SetRandomSource(std::make_unique<FixedSeedSource>(2024));
-    round.SetSurrenderOffered(rules.LateSurrender);
     if (shuffle) round.Shuffle();
   }
 

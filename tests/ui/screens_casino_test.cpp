@@ -347,14 +347,14 @@ void CasinoTest::placement() {
 
 void CasinoTest::loadWithoutFileSelectsTheDesignDefaults() {
   CasinoWindow casino(*app_);
-  QSignalSpy surrender(&casino, &CasinoWindow::surrenderOfferedChanged);
+  QSignalSpy rules(&app_->settings, &LiveSettings::rulesChanged);
   casino.Load();
 
   for (int group = 1; group <= kGroupCount; ++group) {
     QVERIFY(casino.OptionButton(group, 0)->isChecked());
   }
-  QCOMPARE(surrender.count(), 1);
-  QCOMPARE(surrender.at(0).at(0).toBool(), false);
+  QVERIFY(rules.count() >= 1);
+  QVERIFY(!app_->settings.rules().LateSurrender);
   // Only the payout group writes at start-up, and it always does.
   const QByteArray file = folder_->Read(QStringLiteral("Bjinit.dat"));
   QCOMPARE(file.size(), 40);
@@ -388,7 +388,7 @@ void CasinoTest::loadSelectsTheStoredOptions() {
   folder_->Write(QStringLiteral("Bjinit.dat"), file);
 
   CasinoWindow casino(*app_);
-  QSignalSpy offered(&casino, &CasinoWindow::surrenderOfferedChanged);
+  QSignalSpy changed(&app_->settings, &LiveSettings::rulesChanged);
   casino.Load();
 
   for (int group = 1; group <= kGroupCount; ++group) {
@@ -396,8 +396,9 @@ void CasinoTest::loadSelectsTheStoredOptions() {
       QCOMPARE(casino.OptionButton(group, i)->isChecked(), i == selected[group - 1]);
     }
   }
-  QCOMPARE(offered.count(), 1);
-  QCOMPARE(offered.at(0).at(0).toBool(), surrender);
+  QCOMPARE(changed.count(), 1);
+  QCOMPARE(changed.at(0).at(0).toInt(), 0);  // any rule may have changed
+  QCOMPARE(app_->settings.rules().LateSurrender, surrender);
   QCOMPARE(app_->settings.rules().NumDecks, selected[kGroupDecks - 1] + 1);
 }
 
@@ -537,16 +538,19 @@ void CasinoTest::surrenderDrivesTheTableButton() {
   casino.Load();
   casino.show();
   QVERIFY(QTest::qWaitForWindowExposed(&casino));
-  QSignalSpy offered(&casino, &CasinoWindow::surrenderOfferedChanged);
+  QSignalSpy changed(&app_->settings, &LiveSettings::rulesChanged);
 
   ClickOption(casino.OptionButton(kGroupSurrender, 1));
+  QVERIFY(app_->settings.rules().LateSurrender);
   ClickOption(casino.OptionButton(kGroupSurrender, 1));
+  QVERIFY(app_->settings.rules().LateSurrender);
   ClickOption(casino.OptionButton(kGroupSurrender, 0));
-  ClickOption(casino.OptionButton(kGroupDecks, 1));  // other groups leave the table alone
-  QCOMPARE(offered.count(), 3);
-  QCOMPARE(offered.at(0).at(0).toBool(), true);
-  QCOMPARE(offered.at(1).at(0).toBool(), true);
-  QCOMPARE(offered.at(2).at(0).toBool(), false);
+  QVERIFY(!app_->settings.rules().LateSurrender);
+  ClickOption(casino.OptionButton(kGroupDecks, 1));
+  // Each application is announced with its group, so that the table can follow the one it shows.
+  QCOMPARE(changed.count(), 4);
+  for (int i = 0; i < 3; ++i) QCOMPARE(changed.at(i).at(0).toInt(), int(kGroupSurrender));
+  QCOMPARE(changed.at(3).at(0).toInt(), int(kGroupDecks));
 }
 
 void CasinoTest::failedWriteIsReportedAndPlayGoesOn() {

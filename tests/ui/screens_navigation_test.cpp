@@ -506,7 +506,7 @@ void NavigationTest::optionsAreStoredAndAppliedAtTheNextStart() {
 // it: neither at the next changes, on either screen, nor at a round's end.
 void NavigationTest::aFolderThatCannotBeWrittenIsToldOnceAtTheFirstChange() {
   const QString data = folder_->File(QStringLiteral("gone"));
-  app_->settings = Settings((data + QStringLiteral("/Bjinit.dat")).toStdString());
+  app_->settings.Unannounced() = Settings((data + QStringLiteral("/Bjinit.dat")).toStdString());
   const QRegularExpression notSaved("Bjinit.dat not saved: .*No such file or directory");
   // Every box is answered at once, so that one too many is counted rather than waited on.
   for (int i = 0; i < 8; ++i) MessageBoxes::AnswerNext(MsgAnswer::Ok);

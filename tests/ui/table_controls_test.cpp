@@ -65,6 +65,7 @@ class TableControlsTest : public QObject {
   void chipsWaitForTheFirstShuffle();
   void shuffleOpensTheBetting();
   void surrenderButtonFollowsTheRule();
+  void menusFollowTheSettings();
   void screenReaderHearsTheTable();
   void screenReaderNeverHearsTheHoleCard();
   void shortScreensGetTheWindowNearTheTop();
@@ -369,14 +370,32 @@ void TableControlsTest::shuffleOpensTheBetting() {
 
 void TableControlsTest::surrenderButtonFollowsTheRule() {
   TableHarness h;
-  h.window().SetSurrenderOffered(true);
+  QVERIFY(!h.Shown("cmdSurrend"));
+  h.Apply(kGroupSurrender, 1);
   QVERIFY(h.Shown("cmdSurrend"));
   QVERIFY(h.window().SurrenderOffered());
   h.window().hide();
   // Offered or not does not depend on the window being on screen.
   QVERIFY(h.window().SurrenderOffered());
-  h.window().SetSurrenderOffered(false);
+  h.Apply(kGroupSurrender, 0);
   QVERIFY(!h.window().SurrenderOffered());
+  h.window().show();
+  QVERIFY(!h.Shown("cmdSurrend"));
+}
+
+// The menus show the settings as they change, whoever changes them, without being opened.
+void TableControlsTest::menusFollowTheSettings() {
+  TableHarness h;
+  auto* notes = h.window().findChild<QAction*>(QStringLiteral("mnuMistakeNotes"));
+  auto* speed = h.window().findChild<QAction*>(QStringLiteral("mnuAniSpeed"));
+  QVERIFY(notes && speed);
+  Preferences prefs = h.app().settings.preferences();
+  prefs.mistakeNotes = !notes->isChecked();
+  h.app().settings.SetPreferences(prefs);
+  QCOMPARE(notes->isChecked(), prefs.mistakeNotes);
+  const QString before = speed->text();
+  h.app().settings.Slower();
+  QVERIFY(speed->text() != before);
 }
 
 void TableControlsTest::screenReaderHearsTheTable() {
@@ -468,7 +487,7 @@ void TableControlsTest::glideSteps() {
   QFETCH(int, steps);
   QFETCH(std::vector<int>, lefts);
   TableHarness h;
-  h.app().settings.rules().AnimSteps = static_cast<int16_t>(steps);
+  h.app().settings.Unannounced().rules().AnimSteps = static_cast<int16_t>(steps);
   h.Shuffle();
   h.Stack({10, 10, 7, 9});
   MoveRecorder recorder(h.Find<ClickableImage>("cards_0"));
@@ -519,7 +538,7 @@ void TableControlsTest::animationWriteFailureIsReported() {
   h.Find<QAction>("mnuMistakeNotes")->trigger();
   QVERIFY(!h.app().settings.preferences().mistakeNotes);
   QCOMPARE(MessageBoxes::Asked().size(), std::size_t{1});
-  h.app().settings.rules().AnimSteps = 1;
+  h.app().settings.Unannounced().rules().AnimSteps = 1;
   h.Shuffle();
   h.Stack({10, 10, 7, 9});
   h.Bet(5);

@@ -357,8 +357,8 @@ void TableLayoutTest::menusShowTheirState() {
        {Row{1, "Speed 20 of 20", false, true}, Row{11, "Speed 19 of 20", true, true},
         Row{20, "Speed 18 of 20", true, true}, Row{181, "Speed 2 of 20", true, true},
         Row{191, "Speed 1 of 20", true, false}, Row{30000, "Speed 1 of 20", true, false}}) {
-    h.app().settings.rules().AnimSteps = static_cast<int16_t>(row.steps);
-    emit h.Find<QMenu>("mnuAnimation")->aboutToShow();
+    h.app().settings.Unannounced().rules().AnimSteps = static_cast<int16_t>(row.steps);
+    emit h.app().settings.speedChanged();
     QCOMPARE(speed->text(), QString::fromLatin1(row.text));
     QCOMPARE(faster->isEnabled(), row.faster);
     QCOMPARE(slower->isEnabled(), row.slower);

@@ -720,7 +720,7 @@ void TableRoundTest::aDrawnHandHidesTheSplitValue() {
 
 void TableRoundTest::cardBackGlidesOnlyTheFirstRound() {
   TableHarness h;
-  h.app().settings.rules().AnimSteps = 4;
+  h.app().settings.Unannounced().rules().AnimSteps = 4;
   auto* back = h.Find<ClickableImage>("imgCrdBck_0");
   int moves = 0;
   struct Counter : QObject {

@@ -125,7 +125,7 @@ void TableWaitsTest::destroyedDuringAGlide() {
   QFETCH(QString, gliding);
   QFETCH(int, dealt);
   TableHarness h;
-  h.app().settings.rules().AnimSteps = 5;
+  h.app().settings.Unannounced().rules().AnimSteps = 5;
   h.Shuffle();
   h.Stack({10, 10, 3, 6, 2, 10});
   if (!click.isEmpty()) h.Bet(10);
@@ -211,7 +211,7 @@ void TableWaitsTest::waitsLeaveTheProcessorIdle() {
 
 void TableWaitsTest::clicksDuringAGlideAreDropped() {
   TableHarness h;
-  h.app().settings.rules().AnimSteps = 5;
+  h.app().settings.Unannounced().rules().AnimSteps = 5;
   h.Shuffle();
   h.Stack({10, 9, 2, 6, 3, 4, 5});
   h.Bet(10);

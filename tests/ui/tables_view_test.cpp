@@ -393,7 +393,7 @@ void TablesViewTest::repaintLeavesNothingOfTheOld() {
 
 void TablesViewTest::storedTablesMenuRestoresTheRules() {
   ViewsHarness h;
-  Rules& rules = h.app->settings.rules();
+  Rules& rules = h.app->settings.Unannounced().rules();
   rules.NumDecks = 8;
   rules.HitSoft17 = 'Y';
   rules.PeekRule = 'N';
@@ -636,7 +636,7 @@ void TablesViewTest::exitRequestsTheTableAndStaysOpen() {
 void TablesViewTest::calcCancelWritesNothing() {
   ViewsHarness h;
   StrategyTablesWindow window;
-  h.app->settings.rules().NumDecks = 3;
+  h.app->settings.Unannounced().rules().NumDecks = 3;
   ProbTables before;
   before.NumDecks = 5;
   before.Tables.SoftStrategy[4][18] = 0.75f;
@@ -1053,7 +1053,7 @@ void TablesViewTest::gridsReadAsTables() {
 
 void TablesViewTest::otherRulesSayHowInOneLine() {
   ViewsHarness h;
-  Rules& rules = h.app->settings.rules();
+  Rules& rules = h.app->settings.Unannounced().rules();
   Navigator navigator(*h.app);
   ProbTables record;
   record.StoreRules(rules);

@@ -111,7 +111,7 @@ void WhatIfTest::cleanup() { CloseAll(); }
 void WhatIfTest::surrenderShownWhenTheRulesOfferIt() {
   ViewsHarness h;
   for (const bool offered : {false, true}) {
-    SetRuleVariables(h.app->settings.rules(), kGroupSurrender, offered ? 1 : 0);
+    SetRuleVariables(h.app->settings.Unannounced().rules(), kGroupSurrender, offered ? 1 : 0);
     QPointer<WhatIfWindow> w = Open(*h.app);
     Choose(w, "optDealer", 10);
     Choose(w, "optCard1", 10);

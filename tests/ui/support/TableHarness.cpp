@@ -22,7 +22,7 @@ TableHarness::TableHarness(std::unique_ptr<Clock> clock) {
   previous_ = QDir::currentPath();
   QDir::setCurrent(dir_.path());
   app_ = std::make_unique<AppContext>(clock ? std::move(clock) : std::make_unique<FakeClock>());
-  app_->settings.rules().AnimSteps = 1;
+  app_->settings.Unannounced().rules().AnimSteps = 1;
   MessageBoxes::ClearAnswers();
   MessageBoxes::ClearAsked();
   window_ = std::make_unique<TableWindow>(*app_);
@@ -38,10 +38,7 @@ TableHarness::~TableHarness() {
 
 void TableHarness::DestroyWindow() { window_.reset(); }
 
-void TableHarness::Apply(int group, int index) {
-  app_->settings.Apply(group, index);
-  if (group == 9 && window_) window_->SetSurrenderOffered(index != 0);
-}
+void TableHarness::Apply(int group, int index) { app_->settings.Apply(group, index); }
 
 void TableHarness::ApplyRules(const QString& rules) {
   static const QMap<QString, int> groups{{"peek", 1},  {"stand", 2}, {"splitA", 3},
