@@ -20,7 +20,7 @@ bool IsHelp(const std::string& word) { return word == "--help" || word == "-h"; 
 // What the line holds, in the order given: an option of the command, or a word that is none.
 struct Item {
   const CommandOption* option;       // nullptr: `word` is no option of the command
-  std::string word;                  // as typed
+  std::string word;                  // as typed, for a word that is no option
   std::optional<std::string> value;  // an option's value, if one was given
 };
 
@@ -31,35 +31,33 @@ const CommandOption* Declared(const std::vector<CommandOption>& options, const s
   return nullptr;
 }
 
-// Each declared option is a CLI11 option or flag whose callback runs as CLI11 reaches it; the
-// words CLI11 does not know (allow_extras) go in before the option that follows them, so that
-// everything stays in the order given.
+// Each declared option is a CLI11 option or flag whose callback runs as CLI11 reaches it and
+// notes how many of the words CLI11 does not know (allow_extras) came before it, so that
+// everything is told in the order given.
 std::vector<Item> Items(const std::vector<std::string>& args,
                         const std::vector<CommandOption>& options) {
-  std::vector<Item> items;
+  struct Read {
+    std::size_t extrasBefore;
+    Item item;
+  };
+  std::vector<Read> read;
   CLI::App app;
   app.set_help_flag();  // help is ours: only where an option is expected, whatever the command
   app.allow_extras();
-  std::size_t extras = 0;  // of the words CLI11 did not know, those already in `items`
-  const auto takeExtras = [&] {
-    const std::vector<std::string> words = app.remaining();
-    for (; extras < words.size(); ++extras) items.push_back({nullptr, words[extras], {}});
-  };
   for (const CommandOption& o : options) {
     if (o.value != nullptr) {
-      app.add_option(o.name,
-                     [&, option = &o](const CLI::results_t& values) {
-                       takeExtras();
-                       items.push_back({option, option->name, values.front()});
-                       return true;
-                     })
+      app.add_option(
+             o.name,
+             [&, option = &o](const CLI::results_t& values) {
+               read.push_back({app.remaining_size(), {option, option->name, values.front()}});
+               return true;
+             })
           ->allow_extra_args(false)  // "[a,b]" is one value, not a list
           ->trigger_on_parse();
     } else {
       app.add_flag_callback(o.name,
                             [&, option = &o] {
-                              takeExtras();
-                              items.push_back({option, option->name, {}});
+                              read.push_back({app.remaining_size(), {option, option->name, {}}});
                             })
           ->trigger_on_parse();
     }
@@ -69,13 +67,20 @@ std::vector<Item> Items(const std::vector<std::string>& args,
   // gives a flag a value, after "--decks=" it takes the next word as the value, and an option
   // without its value at the end is its own error. Where an option may stand, such a word is
   // taken here, and CLI11 reads the words between them.
+  std::vector<Item> items;
   std::size_t from = 0;
   const auto parseUpTo = [&](std::size_t to) {
-    extras = 0;
+    read.clear();
     // CLI11 takes the words last first.
     app.parse(std::vector<std::string>(std::make_reverse_iterator(args.begin() + to),
                                        std::make_reverse_iterator(args.begin() + from)));
-    takeExtras();
+    const std::vector<std::string> extras = app.remaining();
+    std::size_t e = 0;
+    for (Read& r : read) {
+      for (; e < r.extrasBefore; ++e) items.push_back({nullptr, extras[e], {}});
+      items.push_back(std::move(r.item));
+    }
+    for (; e < extras.size(); ++e) items.push_back({nullptr, extras[e], {}});
     from = to + 1;
   };
   bool isValue = false;  // the word is the value of the option before it
@@ -86,15 +91,11 @@ std::vector<Item> Items(const std::vector<std::string>& args,
     const bool attached = eq != std::string::npos;  // "--name=value"
     const CommandOption* option = Declared(options, word.substr(0, eq));
     const bool takesValue = option != nullptr && option->value != nullptr;
-    if (word == "--") {
+    if (word == "--" || (option != nullptr && attached && (!takesValue || eq + 1 == word.size())) ||
+        (takesValue && !attached && i + 1 == args.size())) {
       parseUpTo(i);
-      items.push_back({nullptr, word, {}});
-    } else if (option != nullptr && attached && (!takesValue || eq + 1 == word.size())) {
-      parseUpTo(i);
-      items.push_back({option, word, word.substr(eq + 1)});
-    } else if (takesValue && !attached && i + 1 == args.size()) {
-      parseUpTo(i);
-      items.push_back({option, word, {}});
+      items.push_back(
+          {option, word, attached ? word.substr(eq + 1) : std::optional<std::string>()});
     } else {
       isValue = takesValue && !attached;
     }
