@@ -4,160 +4,137 @@
 #include <cctype>
 #include <charconv>
 #include <cstddef>
-#include <map>
+#include <iterator>
+#include <optional>
+#include <utility>
 
 #include "tools/CliError.h"
+#include "tools/Commands.h"
 
 namespace bj::cli {
 
 namespace {
 
-bool IsHelp(const std::string& arg) { return arg == "--help" || arg == "-h"; }
+bool IsHelp(const std::string& word) { return word == "--help" || word == "-h"; }
 
-// CLI11 reads a few words otherwise than the analyser: "--" ends its options; it takes
-// "--json=true" (or "=false", "=") as a flag's value; after "--decks=" it takes the next
-// argument as the value. Such a word reaches CLI11 as a stand-in, "\x01" and the word's index:
-// a plain word, which CLI11 hands back as the value of the option before it or as a word it
-// does not know, and which is then put back. Every word holding a "\x01" anywhere is stood in
-// for too, so that CLI11 never sees the byte in the user's text; a stand-in is put back only
-// when it is one made here, found in the table of stand-ins, never by reading the index out of
-// the text.
-constexpr char kStandIn = '\x01';
+// What the line holds, in the order given: an option of the command, or a word that is none.
+struct Item {
+  const CommandOption* option;       // nullptr: `word` is no option of the command
+  std::string word;                  // as typed, for a word that is no option
+  std::optional<std::string> value;  // an option's value, if one was given
+};
 
-// A word that is not one of the command's options, as the analyser reads it: "--name=value"
-// names "--name" (so that "--decks=" is an empty value and "--json=x" a flag given a value).
-void SplitWord(const std::string& word, std::string& name, std::optional<std::string>& value) {
-  const std::size_t eq = word.find('=');
-  if (word.rfind("--", 0) == 0 && eq != std::string::npos) {
-    name = word.substr(0, eq);
-    value = word.substr(eq + 1);
-  } else {
-    name = word;
-    value.reset();
+const CommandOption* Declared(const std::vector<CommandOption>& options, const std::string& name) {
+  for (const CommandOption& o : options) {
+    if (name == o.name) return &o;
   }
+  return nullptr;
 }
 
-}  // namespace
-
-CommandLine::CommandLine(const std::vector<std::string>& args,
-                         const std::vector<CommandOption>& options) {
-  std::vector<std::string> words;
-  words.reserve(args.size());
-  std::map<std::string, std::size_t> standIns;  // stand-in -> index of the word in `args`
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    bool standIn = arg == "--" || arg.find(kStandIn) != std::string::npos;
-    const std::size_t eq = arg.find('=');
-    if (!standIn && arg.rfind("--", 0) == 0 && eq != std::string::npos) {
-      for (const CommandOption& option : options) {
-        if (arg.compare(0, eq, option.name) == 0) {
-          standIn = option.value == nullptr || eq + 1 == arg.size();
-        }
-      }
-    }
-    if (standIn) {
-      words.push_back(kStandIn + std::to_string(i));
-      standIns.emplace(words.back(), i);
-    } else {
-      words.push_back(arg);
-    }
-  }
-  const auto original = [&args, &standIns](const std::string& word) -> const std::string& {
-    const auto it = standIns.find(word);
-    return it == standIns.end() ? word : args[it->second];
-  };
-
-  // Each option as CLI11 matches it, with the count of other words before it, so that the
-  // options and the other words can be put back in the order given.
-  struct Matched {
-    std::size_t wordsBefore;
+// Each declared option is a CLI11 option or flag whose callback runs as CLI11 reaches it and
+// notes how many of the words CLI11 does not know (allow_extras) came before it, so that
+// everything is told in the order given.
+std::vector<Item> Items(const std::vector<std::string>& args,
+                        const std::vector<CommandOption>& options) {
+  struct Read {
+    std::size_t extrasBefore;
     Item item;
   };
-  std::vector<Matched> matched;
+  std::vector<Read> read;
   CLI::App app;
   app.set_help_flag();  // help is ours: only where an option is expected, whatever the command
-  app.allow_extras();   // a word that is no option is told in its turn, as "unknown option"
-  for (const CommandOption& option : options) {
-    const std::string name = option.name;
-    if (option.value != nullptr) {
-      app.add_option(name,
-                     [&, name](const CLI::results_t& results) {
-                       matched.push_back(
-                           {app.remaining_size(), Item{name, original(results.front()), false}});
-                       return true;
-                     })
+  app.allow_extras();
+  for (const CommandOption& o : options) {
+    if (o.value != nullptr) {
+      app.add_option(
+             o.name,
+             [&, option = &o](const CLI::results_t& values) {
+               read.push_back({app.remaining_size(), {option, option->name, values.front()}});
+               return true;
+             })
           ->allow_extra_args(false)  // "[a,b]" is one value, not a list
           ->trigger_on_parse();
     } else {
-      app.add_flag_callback(
-             name,
-             [&, name] {
-               matched.push_back({app.remaining_size(), Item{name, std::nullopt, false}});
-             })
+      app.add_flag_callback(o.name,
+                            [&, option = &o] {
+                              read.push_back({app.remaining_size(), {option, option->name, {}}});
+                            })
           ->trigger_on_parse();
     }
   }
-  bool valueMissing = false;
-  std::vector<std::string> reversed(words.rbegin(), words.rend());  // CLI11 takes from the back
-  try {
-    app.parse(reversed);
-  } catch (const CLI::ArgumentMismatch&) {
-    valueMissing = true;  // the last word is an option that takes a value
+
+  // CLI11 reads a few words otherwise than the analyser: "--" ends its options, "--json=true"
+  // gives a flag a value, after "--decks=" it takes the next word as the value, and an option
+  // without its value at the end is its own error. Where an option may stand, such a word is
+  // taken here, and CLI11 reads the words between them.
+  std::vector<Item> items;
+  std::size_t from = 0;
+  const auto parseUpTo = [&](std::size_t to) {
+    read.clear();
+    // CLI11 takes the words last first.
+    app.parse(std::vector<std::string>(std::make_reverse_iterator(args.begin() + to),
+                                       std::make_reverse_iterator(args.begin() + from)));
+    const std::vector<std::string> extras = app.remaining();
+    std::size_t e = 0;
+    for (Read& r : read) {
+      for (; e < r.extrasBefore; ++e) items.push_back({nullptr, extras[e], {}});
+      items.push_back(std::move(r.item));
+    }
+    for (; e < extras.size(); ++e) items.push_back({nullptr, extras[e], {}});
+    from = to + 1;
+  };
+  bool isValue = false;  // the word is the value of the option before it
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (std::exchange(isValue, false)) continue;
+    const std::string& word = args[i];
+    const std::size_t eq = word.find('=');
+    const bool attached = eq != std::string::npos;  // "--name=value"
+    const CommandOption* option = Declared(options, word.substr(0, eq));
+    const bool takesValue = option != nullptr && option->value != nullptr;
+    if (word == "--" || (option != nullptr && attached && (!takesValue || eq + 1 == word.size())) ||
+        (takesValue && !attached && i + 1 == args.size())) {
+      parseUpTo(i);
+      items.push_back(
+          {option, word, attached ? word.substr(eq + 1) : std::optional<std::string>()});
+    } else {
+      isValue = takesValue && !attached;
+    }
   }
-
-  const std::vector<std::string> others = app.remaining();
-  std::size_t m = 0;
-  for (std::size_t w = 0; w <= others.size(); ++w) {
-    while (m < matched.size() && matched[m].wordsBefore <= w) items_.push_back(matched[m++].item);
-    if (w == others.size()) break;
-    const std::string& word = original(others[w]);
-    help_ = help_ || IsHelp(word);
-    Item item;
-    SplitWord(word, item.name, item.value);
-    item.attached = item.value.has_value();
-    items_.push_back(std::move(item));
-  }
-  if (valueMissing) items_.push_back(Item{args.back(), std::nullopt, false});
+  parseUpTo(args.size());
+  return items;
 }
 
-bool CommandLine::HelpAsked() const { return help_; }
-
-std::string CommandLine::NextOption() { return items_[next_++].name; }
-
-std::string CommandLine::Value() {
-  const Item& item = items_[next_ - 1];
-  if (!item.value) throw CliError(item.name + " needs a value");
-  return *item.value;
-}
-
-void CommandLine::NoValue() const {
-  const Item& item = items_[next_ - 1];
-  if (item.attached) throw CliError(item.name + " takes no value");
-}
+}  // namespace
 
 bool HelpAsked(const std::vector<std::string>& args) {
   if (args.empty()) return false;
   if (IsHelp(args.front())) return true;
   const Command* command = FindCommand(args.front());
-  const std::vector<std::string> rest(args.begin() + 1, args.end());
-  return CommandLine(rest, command ? command->declared() : std::vector<CommandOption>{})
-      .HelpAsked();
+  const std::vector<CommandOption> options =
+      command ? command->declared() : std::vector<CommandOption>{};
+  for (const Item& item : Items({args.begin() + 1, args.end()}, options)) {
+    if (item.option == nullptr && IsHelp(item.word)) return true;
+  }
+  return false;
 }
 
 void ReadOptions(const std::vector<std::string>& args, const std::vector<CommandOption>& options,
                  const std::string& command) {
-  CommandLine line(args, options);
-  while (!line.AtEnd()) {
-    const std::string name = line.NextOption();
-    const CommandOption* option = nullptr;
-    for (const CommandOption& o : options) option = name == o.name ? &o : option;
-    if (option == nullptr) throw CliError("unknown option '" + name + "' for " + command);
-    if (option->value == nullptr) {
-      line.NoValue();
-      option->apply("");
-    } else {
-      option->apply(line.Value());
+  for (const Item& item : Items(args, options)) {
+    const CommandOption* option = item.option;
+    if (option == nullptr) {
+      // "--frob=1" names "--frob"
+      const std::string& word = item.word;
+      const std::string name = word.rfind("--", 0) == 0 ? word.substr(0, word.find('=')) : word;
+      throw CliError("unknown option '" + name + "' for " + command);
     }
+    if (option->value == nullptr && item.value) {
+      throw CliError(std::string(option->name) + " takes no value");
+    }
+    if (option->value != nullptr && !item.value) {
+      throw CliError(std::string(option->name) + " needs a value");
+    }
+    option->apply(item.value.value_or(""));
   }
 }
 

@@ -286,13 +286,10 @@ class DocumentReader : public nlohmann::json_sax<Json> {
   // that is not one (a short escape when fewer than four bytes are left).
   bool Hex4(std::size_t h, unsigned& unit) {
     if (h + 4 > text_.size()) return Fail("short \\u escape", h);
-    unit = 0;
-    for (std::size_t k = h; k < h + 4; ++k) {
-      const char c = text_[k];
-      if (std::isxdigit(static_cast<unsigned char>(c)) == 0) return Fail("bad \\u escape", k + 1);
-      unit = unit * 16 + static_cast<unsigned>(std::isdigit(c) ? c - '0' : (c | 0x20) - 'a' + 10);
-    }
-    return true;
+    const char* digits = text_.data() + h;
+    const char* end = std::from_chars(digits, digits + 4, unit, 16).ptr;
+    return end == digits + 4 ||
+           Fail("bad \\u escape", h + static_cast<std::size_t>(end - digits) + 1);
   }
 
   // The escape whose backslash is at `k`; false with the error told. `k` moves past it.

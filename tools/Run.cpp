@@ -104,14 +104,11 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
     const int status = RunCommand(args, in, out);
     CheckWritten(out);
     return status;
-  } catch (const CliError& e) {
-    out.flush();
-    err << "bjanalyze: " << Printable(e.what()) << "\n";
-    return e.code;
   } catch (const std::exception& e) {
     out.flush();
     err << "bjanalyze: " << Printable(e.what()) << "\n";
-    return kExitFailed;
+    const auto* bad = dynamic_cast<const CliError*>(&e);
+    return bad != nullptr ? bad->code : kExitFailed;
   }
 }
 

@@ -42,14 +42,13 @@ std::string Synopsis(const Command& command) {
     words.push_back(o.kind == CommandOption::Required ? word : "[" + word + "]");
   }
   if (*command.operands != '\0') words.emplace_back(command.operands);
-  std::string out = start, line = start;
+  std::string out = start;
   for (const std::string& word : words) {
-    if (line.size() + 1 + word.size() > kWidth && line.size() > start.size()) {
+    const std::size_t width = out.size() - (out.rfind('\n') + 1);  // of the line being written
+    if (width + 1 + word.size() > kWidth && width > start.size()) {
       out += "\n" + std::string(start.size(), ' ');
-      line = std::string(start.size(), ' ');
     }
     out += " " + word;
-    line += " " + word;
   }
   return out + "\n";
 }

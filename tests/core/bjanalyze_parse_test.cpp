@@ -368,6 +368,11 @@ TEST(CliText, HelpOnlyWhereAnOptionIsExpected) {
       {{"evaluate", "--json=x", "-h"}, true},
       {{"evaluate", "--decks=", "-h"}, true},  // an empty value given with "="
       {{"evaluate", "--help=x"}, false},
+      // Words CLI11 would read otherwise, as values and where an option may stand.
+      {{"evaluate", "--seen", "--json=x", "-h"}, true},
+      {{"evaluate", "--json=x", "--seen", "-h"}, false},
+      {{"evaluate", "--", "--seen", "--help"}, false},
+      {{"evaluate", "--decks=", "--up", "-h", "--"}, false},
       {{"evaluate", "-hx"}, false},
   };
   for (const auto& row : rows) {
@@ -382,7 +387,7 @@ TEST(CliText, HelpOnlyWhereAnOptionIsExpected) {
 TEST(CommandLine, MessagesAndStatus) {
   using Args = std::vector<std::string>;
   const std::string notCard = "' is not a card (A, 2..9, T, J, Q, K or 10)";
-  const std::string soh = "\x01";  // the byte that starts the reader's own stand-ins
+  const std::string soh = "\x01";  // a control byte, once the start of the reader's own words
   const struct {
     Args args;
     std::string message;  // after "bjanalyze: "
@@ -410,6 +415,16 @@ TEST(CommandLine, MessagesAndStatus) {
        "--decks must be a whole number from 1 to 8, not '9'"},
       {{"evaluate", "--frob", "--up"}, "unknown option '--frob' for evaluate"},
       {{"evaluate", "--up", "8", "--hand", "2,9", "8"}, "unknown option '8' for evaluate"},
+      // The words CLI11 would read otherwise keep their turn among the others.
+      {{"evaluate", "--frob", "--"}, "unknown option '--frob' for evaluate"},
+      {{"evaluate", "--decks", "9", "--json=x"},
+       "--decks must be a whole number from 1 to 8, not '9'"},
+      {{"evaluate", "--json=x", "--decks", "9"}, "--json takes no value"},
+      {{"evaluate", "--decks=", "--frob"}, "--decks must be a whole number from 1 to 8, not ''"},
+      {{"evaluate", "--", "--decks", "9"}, "unknown option '--' for evaluate"},
+      {{"evaluate", "--frob", "--json", "--decks"}, "unknown option '--frob' for evaluate"},
+      {{"evaluate", "--seen", "--json=x"}, "--seen: '--json=x" + notCard},
+      {{"evaluate", "--hand", "--decks=", "--up"}, "--hand: '--decks=" + notCard},
       {{"batch", "--json"}, "batch takes no options; it reads requests from stdin"},
       // Any bytes of a word are only the word.
       {{"evaluate", "--decks=" + soh + "99999999", "--up", "8", "--hand", "2,9"},
@@ -448,6 +463,20 @@ TEST(CommandLine, ValuesWithEqualsAsWithout) {
     EXPECT_EQ(out.str(), first);
     EXPECT_NE(out.str().find("\"decks\": 2"), std::string::npos) << out.str();
   }
+}
+
+// An empty value is a value, given with "=" or as its own word.
+TEST(CommandLine, EmptyValues) {
+  const auto output = [](const std::vector<std::string>& args) {
+    std::istringstream in;
+    std::ostringstream out, err;
+    EXPECT_EQ(cli::Run(args, in, out, err), kExitOk) << err.str();
+    return out.str();
+  };
+  const std::string none = output({"evaluate", "--up", "8", "--hand", "2,9"});
+  EXPECT_EQ(output({"evaluate", "--seen=", "--up", "8", "--hand", "2,9"}), none);
+  EXPECT_EQ(output({"evaluate", "--up", "8", "--seen", "", "--hand", "2,9"}), none);
+  EXPECT_EQ(output({"evaluate", "--up", "8", "--hand", "2,9", "--seen="}), none);
 }
 
 // What the user typed is shown on one line: control characters escaped, text kept.
