@@ -129,18 +129,21 @@ float InsuranceValue(const Composition& unseen) {
   return static_cast<float>(0.5 * (3 * p - 1));
 }
 
-float ChoiceValue(const HandValue& v, Choice c) {
+float ChoiceValue(const HandValue& v, Play c) {
   switch (c) {
-    case Choice::Draw:
+    case Play::Draw:
       return v.Draw;
-    case Choice::Stand:
+    case Play::Stand:
       return v.Stand;
-    case Choice::Double:
+    case Play::Double:
       return v.Double;
-    case Choice::Split:
+    case Play::Split:
       return v.Split;
-    case Choice::Surrender:
+    case Play::Surrender:
       return v.Surrender;
+    case Play::Insurance:
+    case Play::NoInsurance:
+      break;
   }
   return v.Stand;
 }
@@ -157,7 +160,7 @@ HandValue ValueChoices(Engine& engine, const Rules& rules, const Composition& un
                             : PlayOnValue(best, NaturalChance(unseen, hand.UpCard));
   v.PlayOn = static_cast<float>(playOn);
   // Weighed in double, as the player's edge and the simulator weigh it.
-  if (kSurrenderValue > playOn) v.best = Choice::Surrender;
+  if (kSurrenderValue > playOn) v.best = Play::Surrender;
   return v;
 }
 
