@@ -145,8 +145,9 @@ void WriteHeading(std::ostream& out, const EvaluateRequest& req, const Compositi
 
 void WriteInsurance(std::ostream& out, const Composition& unseen) {
   const float insurance = InsuranceValue(unseen);
-  out << "INSURANCE" << Padded(FormatNumber(insurance, "##.000"), 7) << "  against NO INSURANCE "
-      << FormatNumber(0.0, "##.000") << (insurance > 0 ? ": take it" : ": decline") << "\n";
+  out << PlayWord(Play::Insurance) << Padded(FormatNumber(insurance, "##.000"), 7) << "  against "
+      << PlayWord(Play::NoInsurance) << " " << FormatNumber(0.0, "##.000")
+      << (insurance > 0 ? ": take it" : ": decline") << "\n";
 }
 
 // A natural has nothing to choose but the insurance: it is paid, or pushes against the

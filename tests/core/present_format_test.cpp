@@ -97,6 +97,9 @@ TEST(Advice, Captions) {
   EXPECT_EQ(DoubleCaption(-2.0f), "DOUBLE   -2.000");
   EXPECT_EQ(SplitCaption(0.33f), " SPLIT   .330");
   EXPECT_EQ(DrawCaption(1.0f), "DRAW    1.000");
+  EXPECT_EQ(SurrenderCaption(-0.5f), "SURRENDER -.500");
+  EXPECT_EQ(InsuranceCaption(0.038f), "INSURANCE .038");
+  EXPECT_EQ(NoInsuranceCaption(0.0f), "NO INSURANCE .000");
 }
 
 // One table: the short word of the notes and the analyser's text, the statistics' long one
