@@ -112,11 +112,10 @@ void BM_CalcBasicTables(benchmark::State& state) {
   Rules rules;
   rules.NumDecks = static_cast<int16_t>(state.range(0));
   Engine e;
-  StrategyTables work;
-  ProbTables out;
+  StrategyTables tables;
   for (auto _ : state) {
-    CalcBasicTables(e, rules, work, out);
-    benchmark::DoNotOptimize(out.Tables.PairSplitStrategy[10][8]);
+    CalcBasicTables(e, rules, tables);
+    benchmark::DoNotOptimize(tables.PairSplitStrategy[10][8]);
   }
 }
 BENCHMARK(BM_CalcBasicTables)->Arg(1)->Arg(8)->Unit(benchmark::kMicrosecond);

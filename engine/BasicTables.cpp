@@ -46,7 +46,7 @@ float PairGain(const Engine& e) { return e.EvSplit - std::max({e.EvDraw, e.EvSta
 
 // The dealer outcomes of each up-card's compositions are computed together, then every hand
 // is valued as EvaluateHand would alone; 5,5 is valued once, as the hard double and the pair.
-void CalcBasicTables(Engine& engine, const Rules& rules, StrategyTables& work, ProbTables& out) {
+void CalcBasicTables(Engine& engine, const Rules& rules, StrategyTables& tables) {
   Engine& e = engine;
   e.SetRules(rules);
   const Composition full = FullShoeLess(rules.NumDecks, {});
@@ -61,12 +61,12 @@ void CalcBasicTables(Engine& engine, const Rules& rules, StrategyTables& work, P
     e.SetComposition(shoes[kShoe]);
     e.SetDealerOutcome(dealer[kShoe]);
     e.BuildHardTable();
-    for (int t = 8; t <= 21; ++t) work.HardStrategy[u][t] = e.HardDrawGain[t];
+    for (int t = 8; t <= 21; ++t) tables.HardStrategy[u][t] = e.HardDrawGain[t];
 
     // The soft table as seen with one ace in the hand; the dealer outcomes stay as they are.
     e.SetComposition(Less(shoes[kShoe], {1}));
     e.BuildSoftTable();
-    for (int t = 12; t <= 21; ++t) work.SoftStrategy[u][t] = e.SoftDrawGain[t];
+    for (int t = 12; t <= 21; ++t) tables.SoftStrategy[u][t] = e.SoftDrawGain[t];
 
     // Hard doubling on 5,4, 5,5 and 5,6.
     float fives = 0.0f;
@@ -77,7 +77,7 @@ void CalcBasicTables(Engine& engine, const Rules& rules, StrategyTables& work, P
       e.SoftAces = 0;
       e.SetComposition(shoes[kHardDouble + static_cast<std::size_t>(i)]);
       e.EvaluateHand(dealer[kHardDouble + static_cast<std::size_t>(i)]);
-      work.HardDoubleStrategy[u][e.PlayerTotal] = e.EvDouble - e.EvDraw;
+      tables.HardDoubleStrategy[u][e.PlayerTotal] = e.EvDouble - e.EvDraw;
       if (i == 1) fives = PairGain(e);
     }
 
@@ -90,7 +90,7 @@ void CalcBasicTables(Engine& engine, const Rules& rules, StrategyTables& work, P
       e.SoftAces = 1;
       e.SetComposition(shoes[i]);
       e.EvaluateHand(dealer[i]);
-      work.SoftDoubleStrategy[u][e.PlayerTotal + 10] =
+      tables.SoftDoubleStrategy[u][e.PlayerTotal + 10] =
           e.EvDouble - (e.EvDraw > e.EvStand ? e.EvDraw : e.EvStand);
     }
 
@@ -100,10 +100,10 @@ void CalcBasicTables(Engine& engine, const Rules& rules, StrategyTables& work, P
     e.PlayerTotal = 2;
     e.SetComposition(shoes[kAces]);
     e.EvaluateHand(dealer[kAces]);
-    work.PairSplitStrategy[u][1] = e.EvSplit - e.EvDraw;
+    tables.PairSplitStrategy[u][1] = e.EvSplit - e.EvDraw;
 
     // The other pairs.
-    work.PairSplitStrategy[u][5] = fives;
+    tables.PairSplitStrategy[u][5] = fives;
     std::size_t i = kPairs;
     for (int f = 2; f <= 10; ++f) {
       if (f == 5) continue;
@@ -113,25 +113,9 @@ void CalcBasicTables(Engine& engine, const Rules& rules, StrategyTables& work, P
       e.SetComposition(shoes[i]);
       e.EvaluateHand(dealer[i]);
       ++i;
-      work.PairSplitStrategy[u][f] = PairGain(e);
+      tables.PairSplitStrategy[u][f] = PairGain(e);
     }
   }
-  // As the hand-by-hand computation leaves them: a full shoe, the loops' end values.
-  e.SetComposition(full);
-  e.UpCard = 11;
-  e.FirstCard = 11;
-  e.SecondCard = 10;
-  e.PlayerTotal = 20;
-  e.SoftAces = 0;
-
-  out.Tables = work;
-  out.StoreRules(rules);
-}
-
-FileWriteResult CalcAndWriteBasicTables(Engine& engine, const Rules& rules, StrategyTables work,
-                                        ProbTables& tables, const std::string& path) {
-  CalcBasicTables(engine, rules, work, tables);
-  return WriteProbTables(path, tables);
 }
 
 }  // namespace bj

@@ -1,22 +1,14 @@
 #pragma once
 // The basic-strategy tables for the rules in force, from a full shoe.
-#include <string>
-
 #include "engine/Engine.h"
-#include "files/ProbTables.h"
+#include "engine/StrategyTables.h"
+#include "rules/Rules.h"
 
 namespace bj {
 
-// Fills `work` for every up-card, copies it whole into `out.Tables` and stores the rules
-// in `out`. Leaves the engine with a full shoe of rules.NumDecks decks, UpCard 11,
-// FirstCard 11, SecondCard 10, PlayerTotal 20, SoftAces 0 and HitCard 0. Writes no file.
-void CalcBasicTables(Engine& engine, const Rules& rules, StrategyTables& work, ProbTables& out);
-
-// "Calc Basic Prob" without its questions: the tables for `rules` computed on `engine` into
-// `tables`, starting from `work` (the cells no computation fills keep what it holds, and the
-// reserved character what `tables` held), then written to `path` as a "BJprob.dat" record.
-// `tables` holds the new tables whether or not the write succeeds.
-FileWriteResult CalcAndWriteBasicTables(Engine& engine, const Rules& rules, StrategyTables work,
-                                        ProbTables& tables, const std::string& path);
+// Fills the cells of `tables` that the rules' computation gives, for every up-card; the other
+// cells keep what they hold. `engine` is the caller's: whatever it held before does not change
+// the tables, and what it holds afterwards is not meant to be read.
+void CalcBasicTables(Engine& engine, const Rules& rules, StrategyTables& tables);
 
 }  // namespace bj

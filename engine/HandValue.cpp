@@ -137,18 +137,21 @@ float InsuranceValue(const Composition& unseen) {
   return static_cast<float>(0.5 * (3 * p - 1));
 }
 
-float ChoiceValue(const HandValue& v, Choice c) {
+float ChoiceValue(const HandValue& v, Play c) {
   switch (c) {
-    case Choice::Draw:
+    case Play::Draw:
       return v.Draw;
-    case Choice::Stand:
+    case Play::Stand:
       return v.Stand;
-    case Choice::Double:
+    case Play::Double:
       return v.Double;
-    case Choice::Split:
+    case Play::Split:
       return v.Split;
-    case Choice::Surrender:
+    case Play::Surrender:
       return v.Surrender;
+    case Play::Insurance:
+    case Play::NoInsurance:
+      break;
   }
   return v.Stand;
 }
@@ -162,7 +165,7 @@ HandValue ValueChoices(Engine& engine, const Rules& rules, const Composition& un
   const SurrenderWeighing w = WeighSurrender(BestValue(v), NaturalChance(unseen, hand.UpCard),
                                              DealerPeeks(rules, hand.UpCard));
   v.PlayOn = static_cast<float>(w.playOn);
-  if (w.surrender) v.best = Choice::Surrender;
+  if (w.surrender) v.best = Play::Surrender;
   return v;
 }
 

@@ -9,8 +9,8 @@
 #include <span>
 #include <string>
 
-#include "engine/Advice.h"
 #include "engine/Engine.h"
+#include "engine/Play.h"
 #include "rules/Rules.h"
 #include "rules/Shoe.h"
 
@@ -35,7 +35,7 @@ struct HandValue {
   float DealerBust = 0;
   float Draw = 0, Stand = 0, Double = 0, Split = -2;  // the engine's values; -2 = not available
   bool mayDouble = false, maySplit = false;           // which the caller's rules/position allow
-  Choice best = Choice::Stand;                        // the best of the allowed options
+  Play best = Play::Stand;                            // the best of the allowed options
   int16_t SoftAces = 0;  // the engine's SoftAces after the evaluation: 0 once no ace can be 11
   // Set by ValueChoices where late surrender is live: surrender's value, and what it is weighed
   // against, the best of the other values less a natural the dealer may still hold.
@@ -75,8 +75,9 @@ SurrenderWeighing WeighSurrender(double best, double pNatural, bool peeks);
 // a ten, with the hole card among the unseen cards.
 float InsuranceValue(const Composition& unseen);
 
-// The value of choice `c` in `v` (the engine's value, or Surrender's), and of the best one.
-float ChoiceValue(const HandValue& v, Choice c);
+// The value of play `c` in `v` (the engine's value, or Surrender's; an insurance answer is
+// none of these and gives Stand's), and of the best one.
+float ChoiceValue(const HandValue& v, Play c);
 inline float BestValue(const HandValue& v) { return ChoiceValue(v, v.best); }
 
 // ValueHand, and where late surrender is live (`maySurrender`), surrender weighed against

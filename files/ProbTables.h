@@ -1,11 +1,11 @@
 #pragma once
 // The five stored strategy tables with the rules they belong to, and "BJprob.dat".
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/StrategyTables.h"
 #include "files/FileWrite.h"
 #include "rules/Rules.h"
 
@@ -14,20 +14,6 @@ namespace bj {
 constexpr const char* kProbFileName = "BJprob.dat";
 constexpr std::size_t kProbRecordData = 3772;
 constexpr std::size_t kProbRecordLength = 3778;
-
-// [up-card 1..10][total 1..21]; slot 0 of each index unused.
-using TotalTable = std::array<std::array<float, 22>, 11>;
-// [up-card 1..10][pair rank 1..10]
-using PairTable = std::array<std::array<float, 11>, 11>;
-
-struct StrategyTables {
-  TotalTable HardStrategy{};
-  TotalTable SoftStrategy{};
-  TotalTable HardDoubleStrategy{};
-  TotalTable SoftDoubleStrategy{};
-  PairTable PairSplitStrategy{};
-  bool operator==(const StrategyTables&) const = default;
-};
 
 // The tables and the rules they were computed for. Nothing stored reads as all zeros, rules
 // included.

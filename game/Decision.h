@@ -5,15 +5,14 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/Format.h"
+#include "engine/Play.h"
+#include "rules/Money.h"
 #include "rules/Rules.h"
 
 namespace bj {
 
 // Below this the values shown (three decimals) tie: a play this close to the best is right.
 constexpr float kGradeTolerance = 0.0005f;
-
-enum class Play : uint8_t { Draw, Stand, Double, Split, Surrender, Insurance, NoInsurance };
 
 // The kind of position, for the statistics' breakdown.
 enum class PositionKind : uint8_t { Hard, Soft, Pair, Insurance };

@@ -1,47 +1,14 @@
 #include "game/Grader.h"
 
 #include "engine/Engine.h"
-#include "engine/Format.h"
 #include "engine/HandValue.h"
+#include "present/Format.h"
+#include "present/PlayWords.h"
 #include "rules/Peek.h"
 
 namespace bj {
 
 namespace {
-
-Choice ChoiceOf(Play p) {
-  switch (p) {
-    case Play::Draw:
-      return Choice::Draw;
-    case Play::Double:
-      return Choice::Double;
-    case Play::Split:
-      return Choice::Split;
-    case Play::Surrender:
-      return Choice::Surrender;
-    case Play::Stand:
-    case Play::Insurance:
-    case Play::NoInsurance:
-      break;
-  }
-  return Choice::Stand;
-}
-
-Play PlayOf(Choice c) {
-  switch (c) {
-    case Choice::Draw:
-      return Play::Draw;
-    case Choice::Stand:
-      return Play::Stand;
-    case Choice::Double:
-      return Play::Double;
-    case Choice::Split:
-      return Play::Split;
-    case Choice::Surrender:
-      return Play::Surrender;
-  }
-  return Play::Stand;
-}
 
 std::string Three(double v) { return FormatNumber(v, "##.000"); }
 
@@ -58,14 +25,14 @@ void Grader::GradePlay(const Rules& rules, const AdvicePoint& at, Decision& d) {
   // Where surrender is live, every play is valued as playing on, as surrender is weighed.
   const double p = NaturalChance(at.unseen, at.hand.UpCard);
   const bool peeks = DealerPeeks(rules, at.hand.UpCard);
-  auto value = [&](Choice c) {
-    if (c == Choice::Surrender) return kSurrenderValue;
+  auto value = [&](Play c) {
+    if (c == Play::Surrender) return kSurrenderValue;
     const float x = ChoiceValue(v, c);
     return v.maySurrender ? static_cast<float>(WeighSurrender(x, p, peeks).playOn) : x;
   };
-  d.best = PlayOf(v.best);
+  d.best = v.best;
   d.bestValue = value(v.best);
-  d.chosenValue = value(ChoiceOf(d.chosen));
+  d.chosenValue = value(d.chosen);
 }
 
 void Grader::GradeInsurance(const AdvicePoint& at, Decision& d) {
@@ -74,26 +41,6 @@ void Grader::GradeInsurance(const AdvicePoint& at, Decision& d) {
   d.best = insurance > 0 ? Play::Insurance : Play::NoInsurance;
   d.bestValue = insurance > 0 ? insurance : 0.0f;
   d.chosenValue = d.chosen == Play::Insurance ? insurance : 0.0f;
-}
-
-const char* PlayWord(Play p) {
-  switch (p) {
-    case Play::Draw:
-      return "DRAW";
-    case Play::Stand:
-      return "STAND";
-    case Play::Double:
-      return "DOUBLE";
-    case Play::Split:
-      return "SPLIT";
-    case Play::Surrender:
-      return "SURRENDER";
-    case Play::Insurance:
-      return "INSURANCE";
-    case Play::NoInsurance:
-      return "NO INSURANCE";
-  }
-  return "";
 }
 
 std::string GradeNote(const Decision& d) {

@@ -30,11 +30,8 @@ class Grader {
   std::unique_ptr<Engine> engine_;
 };
 
-// The words a note names a play by: "DRAW", ..., "INSURANCE", "NO INSURANCE".
-const char* PlayWord(Play p);
-
-// The note of a mistake, "STAND was best: .220; DRAW -.514 cost .734 of the bet"; empty when
-// the play was right or was not valued.
+// The note of a mistake in the plays' words (present/PlayWords.h), "STAND was best: .220; DRAW
+// -.514 cost .734 of the bet"; empty when the play was right or was not valued.
 std::string GradeNote(const Decision& d);
 
 }  // namespace bj

@@ -3,8 +3,8 @@
 // dealer peeks or draws, and what each hand is paid.
 #include <cmath>
 
-#include "engine/Format.h"
 #include "rules/MayDouble.h"
+#include "rules/Money.h"
 #include "rules/Peek.h"
 #include "rules/Rules.h"
 

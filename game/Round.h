@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/Format.h"
 #include "game/Decision.h"
 #include "game/Grader.h"
 #include "game/Hand.h"
 #include "game/RoundRecord.h"
+#include "rules/Money.h"
 #include "rules/Rules.h"
 #include "rules/Shoe.h"
 

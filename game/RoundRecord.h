@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Format.h"
 #include "engine/HandValue.h"
+#include "rules/Money.h"
 #include "rules/Shoe.h"
 
 namespace bj {

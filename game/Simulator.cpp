@@ -35,8 +35,6 @@ class StreamSource : public UniformSource {
   std::mt19937_64 gen_;
 };
 
-enum class Action { Draw, Stand, Double, Split, Surrender };
-
 class Player {
  public:
   Player(const SimConfig& config, int index, const StrategyTables& tables)
@@ -58,9 +56,9 @@ class Player {
     }
     bool surrendered = false;
     while (round_.phase() == Phase::Playing) {
-      const Action action = Decide();
-      if (action == Action::Surrender) surrendered = true;
-      if (Take(action).empty() && Take(Action::Stand).empty() && Take(Action::Draw).empty()) break;
+      const Play action = Decide();
+      if (action == Play::Surrender) surrendered = true;
+      if (Take(action).empty() && Take(Play::Stand).empty() && Take(Play::Draw).empty()) break;
     }
     const RoundState& st = round_.state();
     const double result = static_cast<double>(round_.LastResult()) / kMoneyUnit;
@@ -75,18 +73,21 @@ class Player {
   }
 
  private:
-  const RoundRecord& Take(Action action) {
+  const RoundRecord& Take(Play action) {
     switch (action) {
-      case Action::Draw:
+      case Play::Draw:
         return round_.Draw();
-      case Action::Stand:
+      case Play::Stand:
         return round_.Stand();
-      case Action::Double:
+      case Play::Double:
         return round_.DoubleDown();
-      case Action::Split:
+      case Play::Split:
         return round_.Split();
-      case Action::Surrender:
+      case Play::Surrender:
         return round_.Surrender();
+      case Play::Insurance:
+      case Play::NoInsurance:
+        break;  // answered before the play, in PlayRound
     }
     return round_.Stand();
   }
@@ -96,16 +97,16 @@ class Player {
     return round_.live().split && round_.live().splitShown && !st.SplitActive && st.HitsTaken == 0;
   }
 
-  Action Decide() const {
+  Play Decide() const {
     if (strategy_ == SimStrategy::Best) {
-      Action action;
+      Play action;
       if (DecideBest(action)) return action;
     }
     return DecideByTables();
   }
 
   // False when the engine cannot value the position (too few cards left, say).
-  bool DecideBest(Action& action) const {
+  bool DecideBest(Play& action) const {
     const RoundState& st = round_.state();
     const Live& live = round_.live();
     const HandInputs hand{st.UpCard,    st.PlayerTotal, st.SoftAces,
@@ -115,55 +116,57 @@ class Player {
     if (!v.valued()) return false;
     double best = v.Stand;
     switch (v.best) {
-      case Choice::Draw:
-        action = Action::Draw;
+      case Play::Draw:
+        action = Play::Draw;
         best = v.Draw;
         break;
-      case Choice::Stand:
-        action = Action::Stand;
+      case Play::Stand:
+        action = Play::Stand;
         best = v.Stand;
         break;
-      case Choice::Double:
-        action = Action::Double;
+      case Play::Double:
+        action = Play::Double;
         best = v.Double;
         break;
-      case Choice::Split:
+      case Play::Split:
         if (!MaySplit()) return false;
-        action = Action::Split;
+        action = Play::Split;
         best = v.Split;
         break;
-      case Choice::Surrender:  // ValueHand weighs no surrender; it is weighed below
+      case Play::Surrender:  // ValueHand weighs no surrender; it is weighed below
+      case Play::Insurance:
+      case Play::NoInsurance:
         return false;
     }
     if (live.surrender && round_.SurrenderOffered() &&
         WeighSurrender(best, NaturalChance(unseen, st.UpCard), DealerPeeks(rules_, st.UpCard))
             .surrender) {
-      action = Action::Surrender;
+      action = Play::Surrender;
     }
     return true;
   }
 
   // Positive cells say the first-named play gains: draw, double, split.
-  Action DecideByTables() const {
+  Play DecideByTables() const {
     const RoundState& st = round_.state();
     const Hand& hand = st.Hands[st.SplitActive && st.OnHand2 ? 2 : 1];
     const auto up = static_cast<std::size_t>(st.UpCard);
     if (MaySplit() && tables_.PairSplitStrategy[up][static_cast<std::size_t>(st.FirstCard)] > 0) {
-      return Action::Split;
+      return Play::Split;
     }
     const bool soft = hand.SoftAces() > 0;
     const int total = hand.Total();
     const auto t = static_cast<std::size_t>(total);
     if (round_.live().doubleDown && hand.Count() == 2) {
       if (!soft && total >= 9 && total <= 11 && tables_.HardDoubleStrategy[up][t] > 0) {
-        return Action::Double;
+        return Play::Double;
       }
       if (soft && total >= 13 && total <= 18 && tables_.SoftDoubleStrategy[up][t] > 0) {
-        return Action::Double;
+        return Play::Double;
       }
     }
-    if (soft) return tables_.SoftStrategy[up][t] > 0 ? Action::Draw : Action::Stand;
-    return total <= 11 || tables_.HardStrategy[up][t] > 0 ? Action::Draw : Action::Stand;
+    if (soft) return tables_.SoftStrategy[up][t] > 0 ? Play::Draw : Play::Stand;
+    return total <= 11 || tables_.HardStrategy[up][t] > 0 ? Play::Draw : Play::Stand;
   }
 
   Rules rules_;
@@ -204,10 +207,7 @@ SimTotals Simulate(const SimConfig& config, const std::atomic<bool>& stop,
   StrategyTables tables;
   {
     Engine engine;
-    StrategyTables work;
-    ProbTables out;
-    CalcBasicTables(engine, config.rules, work, out);
-    tables = out.Tables;
+    CalcBasicTables(engine, config.rules, tables);
   }
 
   std::vector<SimTotals> totals(static_cast<std::size_t>(threads));

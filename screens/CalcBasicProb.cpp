@@ -4,7 +4,7 @@
 
 #include "context/AppContext.h"
 #include "engine/BasicTables.h"
-#include "engine/HandValue.h"
+#include "files/ProbTables.h"
 #include "tables_view/StrategyTablesWindow.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/MessageBox.h"
@@ -34,7 +34,6 @@ void RunCalcBasicProb(QWidget* parent, AppContext& app, Engine& engine,
 void RunCalcBasicProb(QWidget* parent, AppContext& app, Engine& engine,
                       StrategyTablesWindow& window, const QString& question) {
   const Rules& rules = app.settings.rules();
-  engine.SetComposition(FullShoeLess(rules.NumDecks, {}));
   const MsgAnswer answer =
       MessageBoxes::Ask(parent, question, kCalcTitle, MsgButtons::OkCancel, MsgIcon::Question);
   if (answer != MsgAnswer::Ok) return;
@@ -42,8 +41,12 @@ void RunCalcBasicProb(QWidget* parent, AppContext& app, Engine& engine,
   FileWriteResult written;
   {
     BusyCursor busy;
-    written = CalcAndWriteBasicTables(engine, rules, window.Shown().Tables, app.probTables,
-                                      kProbFileName);
+    // The record keeps its reserved character; the cells no computation fills keep what the
+    // window showed.
+    app.probTables.Tables = window.Shown().Tables;
+    CalcBasicTables(engine, rules, app.probTables.Tables);
+    app.probTables.StoreRules(rules);
+    written = WriteProbTables(kProbFileName, app.probTables);
     window.DrawStrategyTables(app.probTables);
   }
   if (!written.ok) {

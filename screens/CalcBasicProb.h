@@ -10,8 +10,7 @@ struct AppContext;
 class Engine;
 class StrategyTablesWindow;
 
-// Asks first (`engine` is given a full shoe of the rules' decks also when the answer is
-// Cancel). On OK computes the tables for the rules in force on `engine` into app.probTables,
+// Asks first. On OK computes the tables for the rules in force on `engine` into app.probTables,
 // writes "BJprob.dat" in the working folder and shows them on `window`; a failed write is
 // reported, and the tables are shown all the same. The cells no computation fills keep what
 // `window` showed last. Cancel writes nothing and leaves app.probTables as it was.

@@ -16,7 +16,8 @@
 #include <QValueAxis>
 #include <algorithm>
 
-#include "engine/Format.h"
+#include "present/Format.h"
+#include "present/PlayWords.h"
 #include "stats/HistoryStore.h"
 #include "widgets/MessageBox.h"
 
@@ -67,25 +68,7 @@ QString HandText(const Decision& d) {
   return text;
 }
 
-QString PlayName(Play play) {
-  switch (play) {
-    case Play::Draw:
-      return QStringLiteral("DRAW");
-    case Play::Stand:
-      return QStringLiteral("STAND");
-    case Play::Double:
-      return QStringLiteral("DOUBLE DOWN");
-    case Play::Split:
-      return QStringLiteral("SPLIT");
-    case Play::Surrender:
-      return QStringLiteral("SURRENDER");
-    case Play::Insurance:
-      return QStringLiteral("INSURANCE");
-    case Play::NoInsurance:
-      return QStringLiteral("NO INSURANCE");
-  }
-  return {};
-}
+QString PlayName(Play play) { return QString::fromLatin1(WordsOf(play).full); }
 
 StatisticsWindow::StatisticsWindow(HistoryStore& store, QWidget* parent)
     : QWidget(parent, Qt::Window), store_(store) {

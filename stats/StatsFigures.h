@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/Format.h"
 #include "game/Decision.h"
+#include "rules/Money.h"
 
 namespace bj {
 

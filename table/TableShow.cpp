@@ -12,6 +12,7 @@
 #include "context/AppContext.h"
 #include "engine/Engine.h"
 #include "engine/HandValue.h"
+#include "present/Format.h"
 #include "rules/Cards.h"
 #include "table/ShoeGauge.h"
 #include "table/TableWindow.h"

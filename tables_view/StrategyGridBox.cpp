@@ -6,7 +6,7 @@
 #include <QHash>
 #include <utility>
 
-#include "engine/Format.h"
+#include "present/Format.h"
 
 namespace bj {
 

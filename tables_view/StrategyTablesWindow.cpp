@@ -8,7 +8,7 @@
 #include <array>
 #include <utility>
 
-#include "engine/Format.h"
+#include "present/Format.h"
 #include "rules/RulesSummary.h"
 #include "tables_view/StrategyGridBox.h"
 #include "tables_view/StrategyGrids.h"

@@ -5,13 +5,14 @@
 set -euo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 
-core="rules files engine game"
+core="rules engine files present game"
 qt_base="art context widgets"
 # folder: the folders it may include from (itself included)
 declare -A allowed=(
   [rules]="rules"
-  [files]="files rules"
-  [engine]="engine files rules"
+  [engine]="engine rules"
+  [files]="files engine rules"
+  [present]="present files engine rules"
   [game]="game $core"
   [art]="art"
   [context]="context $core"

@@ -6,9 +6,9 @@
 #include <ostream>
 #include <string>
 
-#include "engine/Advice.h"
 #include "engine/Engine.h"
 #include "engine/HandValue.h"
+#include "present/PlayWords.h"
 #include "tools/CliError.h"
 #include "tools/Commands.h"
 #include "tools/EngineChecks.h"
@@ -187,7 +187,7 @@ std::string Answer(const std::string& line, Engine& engine) {
   for (int t = 17; t <= 21; ++t) out += (t > 17 ? ", " : "") + JsonNumber(v.DealerProb[t]);
   out += "], \"dealer_bust\": " + JsonNumber(v.DealerBust) +
          ", \"soft_aces\": " + std::to_string(v.SoftAces) +
-         ", \"best\": " + JsonQuote(ChoiceName(v.best));
+         ", \"best\": " + JsonQuote(WordsOf(v.best).lower);
   if (surrender) out += ", \"surrender\": " + JsonNumber(v.Surrender);
   if (req.hand.UpCard == 1) out += ", \"insurance\": " + JsonNumber(InsuranceValue(req.unseen));
   return out + "}";

@@ -2,10 +2,10 @@
 #include <ostream>
 #include <sstream>
 
-#include "engine/Advice.h"
 #include "engine/Engine.h"
-#include "engine/Format.h"
 #include "engine/HandValue.h"
+#include "present/Format.h"
+#include "present/PlayWords.h"
 #include "rules/MayDouble.h"
 #include "rules/Peek.h"
 #include "rules/RuleWords.h"
@@ -149,8 +149,9 @@ void WriteHeading(std::ostream& out, const EvaluateRequest& req, const Compositi
 
 void WriteInsurance(std::ostream& out, const Composition& unseen) {
   const float insurance = InsuranceValue(unseen);
-  out << "INSURANCE" << Padded(FormatNumber(insurance, "##.000"), 7) << "  against NO INSURANCE "
-      << FormatNumber(0.0, "##.000") << (insurance > 0 ? ": take it" : ": decline") << "\n";
+  out << PlayWord(Play::Insurance) << Padded(FormatNumber(insurance, "##.000"), 7) << "  against "
+      << PlayWord(Play::NoInsurance) << " " << FormatNumber(0.0, "##.000")
+      << (insurance > 0 ? ": take it" : ": decline") << "\n";
 }
 
 // A natural has nothing to choose but the insurance: it is paid, or pushes against the
@@ -226,7 +227,7 @@ int RunEvaluate(const std::vector<std::string>& argv, std::istream&, std::ostrea
   // A split is offered on the first two cards of a pair: exactly a two-card pair here.
   const bool splitShown = value.maySplit;
   const float evSplit = splitShown ? value.Split : kNotAvailable;
-  const Choice best = value.best;
+  const Play best = value.best;
 
   if (req.json) {
     out << "{\"rules\": " << RulesJson(req.rules) << ", \"up\": " << req.up
@@ -237,7 +238,7 @@ int RunEvaluate(const std::vector<std::string>& argv, std::istream&, std::ostrea
         << ", \"ev_stand\": " << JsonNumber(value.Stand)
         << ", \"ev_double\": " << JsonNumber(evDouble) << ", \"ev_split\": " << JsonNumber(evSplit)
         << ", \"double_allowed\": " << (doubleAllowed ? "true" : "false")
-        << ", \"best\": " << JsonQuote(ChoiceName(best));
+        << ", \"best\": " << JsonQuote(WordsOf(best).lower);
     if (surrenderShown) out << ", \"surrender\": " << JsonNumber(value.Surrender);
     if (insuranceShown) out << ", \"insurance\": " << JsonNumber(InsuranceValue(unseen));
     out << "}\n";
@@ -252,17 +253,20 @@ int RunEvaluate(const std::vector<std::string>& argv, std::istream&, std::ostrea
   for (int t = 17; t <= 21; ++t) out << Padded(FormatNumber(value.DealerProb[t], "#.0000"), 8);
   out << Padded(FormatNumber(value.DealerBust, "#.0000"), 10) << "\n\n";
 
-  auto line = [&](const char* word, Choice choice, float ev, bool shown, const char* absent) {
+  // The play's word in a column of seven, which a longer word overruns.
+  auto line = [&](Play play, float ev, bool shown, const char* absent) {
+    std::string word = PlayWord(play);
+    if (word.size() < 7) word.resize(7, ' ');
     out << word << (shown ? Padded(FormatNumber(ev, "##.000"), 7) : std::string("  ") + absent);
-    if (shown && choice == best) out << "  <- best";
+    if (shown && play == best) out << "  <- best";
     out << "\n";
   };
-  line("DRAW   ", Choice::Draw, value.Draw, true, "");
-  line("STAND  ", Choice::Stand, value.Stand, true, "");
-  line("DOUBLE ", Choice::Double, evDouble, doubleAllowed, "not allowed");
-  line("SPLIT  ", Choice::Split, evSplit, splitShown, "not available");
+  line(Play::Draw, value.Draw, true, "");
+  line(Play::Stand, value.Stand, true, "");
+  line(Play::Double, evDouble, doubleAllowed, "not allowed");
+  line(Play::Split, evSplit, splitShown, "not available");
   if (surrenderShown) {
-    line("SURRENDER", Choice::Surrender, value.Surrender, true, "");
+    line(Play::Surrender, value.Surrender, true, "");
     if (!DealerPeeks(req.rules, req.up) && NaturalChance(unseen, req.up) > 0) {
       out << "  weighed against playing on with a dealer's natural still possible: "
           << FormatNumber(value.PlayOn, "##.000") << "\n";

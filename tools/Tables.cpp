@@ -5,8 +5,8 @@
 #include <ostream>
 
 #include "engine/BasicTables.h"
-#include "engine/Format.h"
 #include "files/ProbTables.h"
+#include "present/Format.h"
 #include "tools/CardText.h"
 #include "tools/CliError.h"
 #include "tools/CommandLine.h"
@@ -204,9 +204,9 @@ int RunTables(const std::vector<std::string>& argv, std::istream&, std::ostream&
   const Format format = req.format;
 
   auto engine = std::make_unique<Engine>();
-  auto work = std::make_unique<StrategyTables>();
   auto tables = std::make_unique<ProbTables>();
-  CalcBasicTables(*engine, rules, *work, *tables);
+  CalcBasicTables(*engine, rules, tables->Tables);
+  tables->StoreRules(rules);
   if (!AllFinite(tables->Tables)) throw CliError("the tables could not be computed", kExitFailed);
 
   if (req.write) {

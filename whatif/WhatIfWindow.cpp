@@ -11,8 +11,8 @@
 #include <QRadioButton>
 
 #include "context/AppContext.h"
-#include "engine/Format.h"
 #include "engine/HandValue.h"
+#include "present/Format.h"
 #include "rules/MayDouble.h"
 #include "rules/RulesSummary.h"
 #include "widgets/AdvicePanel.h"
@@ -78,7 +78,6 @@ WhatIfWindow::WhatIfWindow(AppContext& app, QWidget* parent)
 
   // Load.
   move(TopLeftFor(ScreenHeightTwips()));
-  engine_.SetFullShoe(rules_.NumDecks);
   c_.optCard1[1]->click();
   c_.optCard2[8]->click();
   c_.optDealer[7]->click();
@@ -110,20 +109,11 @@ void WhatIfWindow::keyPressEvent(QKeyEvent* event) {
   }
 }
 
-void WhatIfWindow::ChooseDealer(int rank) {
-  upCard_ = rank;
-  engine_.UpCard = static_cast<int16_t>(rank);
-}
+void WhatIfWindow::ChooseDealer(int rank) { upCard_ = rank; }
 
-void WhatIfWindow::ChooseFirst(int rank) {
-  firstCard_ = rank;
-  engine_.FirstCard = static_cast<int16_t>(rank);
-}
+void WhatIfWindow::ChooseFirst(int rank) { firstCard_ = rank; }
 
-void WhatIfWindow::ChooseSecond(int rank) {
-  secondCard_ = rank;
-  engine_.SecondCard = static_cast<int16_t>(rank);
-}
+void WhatIfWindow::ChooseSecond(int rank) { secondCard_ = rank; }
 
 void WhatIfWindow::PrintRules() {
   PictureBox& box = *c_.picRules;
@@ -161,8 +151,6 @@ void WhatIfWindow::Probabilities() {
     panel.SetChoiceLabels(c_.lblSurrender, nullptr, nullptr);
     panel.Show(value);
   }
-  // The cards go back: between evaluations the engine holds the full shoe.
-  engine_.SetFullShoe(rules_.NumDecks);
 
   c_.lblDealer_Shows->setText(QStringLiteral("Dealer shows a (%1)").arg(Whole(upCard_)));
   c_.lblYou_Have->setText(

@@ -18,12 +18,12 @@ class WhatIfWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  // The load step: places the window, gives its engine a full shoe, chooses dealer 8 against
-  // 2 and 9, and prints the rules in force. Deletes itself when closed.
+  // The load step: places the window, chooses dealer 8 against 2 and 9, and prints the rules
+  // in force. Deletes itself when closed.
   explicit WhatIfWindow(AppContext& app, QWidget* parent = nullptr);
 
-  // For tests: the screen's own engine. Between evaluations it holds a full shoe and the
-  // chosen cards as its inputs.
+  // For tests: the screen's own engine. Each evaluation gives it everything it reads, so what
+  // it was left holding does not matter.
   Engine& engine() { return engine_; }
 
   // The designed place, or the top edge, 200 twips from the left, on a screen shorter than
@@ -53,8 +53,7 @@ class WhatIfWindow : public QMainWindow {
   // The rules as the screen loaded them: the summary shows them and every evaluation uses
   // them, so the values always belong to the rules on the screen.
   Rules rules_;
-  // The chosen cards. The engine's inputs follow them, but each evaluation starts from these
-  // and from a full shoe of its own, whatever the engine was left holding.
+  // The chosen cards: each evaluation starts from these and from a full shoe less them.
   int upCard_ = 8;
   int firstCard_ = 2;
   int secondCard_ = 9;

@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QPalette>
 
-#include "engine/Advice.h"
 #include "engine/HandValue.h"
+#include "present/Captions.h"
 
 namespace bj {
 
@@ -78,10 +78,10 @@ void AdvicePanel::Show(const HandValue& value) {
   dbl_->setVisible(value.mayDouble);
   split_->setVisible(value.maySplit);
 
-  SetBackground(draw_, value.best == Choice::Draw);
-  SetBackground(stand_, value.best == Choice::Stand);
-  SetBackground(dbl_, value.best == Choice::Double);
-  SetBackground(split_, value.best == Choice::Split);
+  SetBackground(draw_, value.best == Play::Draw);
+  SetBackground(stand_, value.best == Play::Stand);
+  SetBackground(dbl_, value.best == Play::Double);
+  SetBackground(split_, value.best == Play::Split);
 
   for (QLabel* label : {insure_, noInsure_}) {
     if (label) label->setVisible(false);
@@ -89,7 +89,7 @@ void AdvicePanel::Show(const HandValue& value) {
   if (surrender_) {
     surrender_->setText(QString::fromStdString(SurrenderCaption(value.Surrender)));
     surrender_->setVisible(value.maySurrender);
-    SetBackground(surrender_, value.maySurrender && value.best == Choice::Surrender);
+    SetBackground(surrender_, value.maySurrender && value.best == Play::Surrender);
   }
 }
 

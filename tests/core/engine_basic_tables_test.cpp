@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/BasicTables.h"
+#include "engine/HandValue.h"
+#include "files/ProbTables.h"
 
 namespace bj {
 namespace {
@@ -42,7 +44,10 @@ Computed Compute(const Rules& rules, bool prefill = false) {
   c.engine.UpCard = 3;
   c.engine.HitCard = 4;
   c.engine.SoftAces = 1;
-  CalcBasicTables(c.engine, rules, c.work, c.out);
+  CalcBasicTables(c.engine, rules, c.work);
+  // The record as "Calc Basic Prob" and the analyser's --write make it.
+  c.out.Tables = c.work;
+  c.out.StoreRules(rules);
   return c;
 }
 
@@ -108,21 +113,28 @@ TEST(CalcBasicTables, FillsExactlyItsCells) {
   }
 }
 
-TEST(CalcBasicTables, LeavesTheDocumentedEngineState) {
+// Whatever the engine held before (another computation under other rules, a hand valued from
+// two decks), the tables are those of a fresh engine, and again on the same engine.
+TEST(CalcBasicTables, AnEngineUsedBeforeGivesTheSameTables) {
   for (int decks : {1, 6}) {
     Rules rules;
     rules.NumDecks = static_cast<int16_t>(decks);
-    const Computed c = Compute(rules);
-    const Engine& e = c.engine;
-    Engine full;
-    full.SetFullShoe(decks);
-    EXPECT_EQ(e.GetComposition(), full.GetComposition());
-    EXPECT_EQ(e.UpCard, 11);
-    EXPECT_EQ(e.FirstCard, 11);
-    EXPECT_EQ(e.SecondCard, 10);
-    EXPECT_EQ(e.PlayerTotal, 20);
-    EXPECT_EQ(e.SoftAces, 0);
-    EXPECT_EQ(e.HitCard, 0);
+    const Computed fresh = Compute(rules);
+
+    Engine used;
+    Rules other;
+    other.NumDecks = 8;
+    other.HitSoft17 = 'Y';
+    other.DoubleAfterSplit = 'N';
+    StrategyTables discarded;
+    CalcBasicTables(used, other, discarded);
+    ValueHand(used, other, FullShoeLess(2, {1, 10, 6}), {1, 16, 0, 10, 6, 0}, true);
+
+    StrategyTables again;
+    CalcBasicTables(used, rules, again);
+    EXPECT_EQ(again, fresh.work) << decks << " decks";
+    CalcBasicTables(used, rules, again);
+    EXPECT_EQ(again, fresh.work) << decks << " decks, twice";
   }
 }
 

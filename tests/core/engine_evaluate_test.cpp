@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/Advice.h"
+#include "engine/Play.h"
 #include "engine_test_support.h"
+#include "present/Captions.h"
 
 namespace bj {
 namespace {
@@ -17,7 +18,7 @@ TEST(EvaluateHand, PairOfEightsAgainstSix) {
   EXPECT_EQ(StandCaption(e.EvStand), "STAND   -.178");
   EXPECT_EQ(DoubleCaption(e.EvDouble), "DOUBLE   -.799");
   EXPECT_EQ(SplitCaption(e.EvSplit), " SPLIT   .330");
-  EXPECT_EQ(BestChoice(e.EvDraw, e.EvStand, e.EvDouble, e.EvSplit), Choice::Split);
+  EXPECT_EQ(BestChoice(e.EvDraw, e.EvStand, e.EvDouble, e.EvSplit), Play::Split);
 }
 
 // The what-if screen's first analysis: one deck, default rules, dealer 8 against 2 and 9.
@@ -31,7 +32,7 @@ TEST(EvaluateHand, WhatIfDefault) {
   EXPECT_EQ(Three(e.EvStand), "-.514");
   EXPECT_EQ(FormatNumber(e.EvDouble, "##.00"), ".33");
   EXPECT_EQ(e.EvSplit, -2.0f);
-  EXPECT_EQ(BestChoice(e.EvDraw, e.EvStand, e.EvDouble, e.EvSplit), Choice::Double);
+  EXPECT_EQ(BestChoice(e.EvDraw, e.EvStand, e.EvDouble, e.EvSplit), Play::Double);
 }
 
 // A total of 11 or less draws through DrawValueLow without the split rules; 12 or more uses

@@ -160,13 +160,13 @@ TEST(ValueHand, BestIsChosenAmongTheAllowedOptions) {
     const char* name;
     int up, first, second, hit;
     bool mayDouble;
-    Choice best;
+    Play best;
   };
   const Case cases[] = {
-      {"8 v 2,9: double best", 8, 2, 9, 0, true, Choice::Double},
-      {"8 v 2,9, no double: draw", 8, 2, 9, 0, false, Choice::Draw},
-      {"6 v 8,8: split before all", 6, 8, 8, 0, true, Choice::Split},
-      {"6 v 8,8 after a draw: no split", 6, 8, 8, 2, false, Choice::Stand},
+      {"8 v 2,9: double best", 8, 2, 9, 0, true, Play::Double},
+      {"8 v 2,9, no double: draw", 8, 2, 9, 0, false, Play::Draw},
+      {"6 v 8,8: split before all", 6, 8, 8, 0, true, Play::Split},
+      {"6 v 8,8 after a draw: no split", 6, 8, 8, 2, false, Play::Stand},
   };
   for (const Case& c : cases) {
     const Engine e = test::TwoCardHand(c.up, c.first, c.second);

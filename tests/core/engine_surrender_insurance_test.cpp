@@ -3,8 +3,9 @@
 
 #include <vector>
 
-#include "engine/Advice.h"
 #include "engine/HandValue.h"
+#include "engine/Play.h"
+#include "present/PlayWords.h"
 #include "rules/Rules.h"
 
 namespace bj {
@@ -17,7 +18,7 @@ struct SurrenderCase {
   char peek;
   int up;
   std::vector<int> cards;
-  Choice best;  // with surrender live
+  Play best;  // with surrender live
 };
 
 // Playing on, worked out here: a natural still possible only where the dealer has not looked.
@@ -59,21 +60,21 @@ TEST(WeighSurrender, PlayingOnCarriesTheNaturalOnlyWithoutThePeek) {
 TEST(ValueChoices, SurrenderWeighedAgainstPlayingOnUnderEachPeekRule) {
   const SurrenderCase cases[] = {
       // 16 against a ten: surrender beats drawing whether the dealer has looked or not.
-      {"T,6 v T peeked", 6, 'Y', 'Y', 10, {10, 6}, Choice::Surrender},
-      {"T,6 v T aces only", 6, 'Y', 'A', 10, {10, 6}, Choice::Surrender},
-      {"T,6 v T no peek", 6, 'Y', 'N', 10, {10, 6}, Choice::Surrender},
+      {"T,6 v T peeked", 6, 'Y', 'Y', 10, {10, 6}, Play::Surrender},
+      {"T,6 v T aces only", 6, 'Y', 'A', 10, {10, 6}, Play::Surrender},
+      {"T,6 v T no peek", 6, 'Y', 'N', 10, {10, 6}, Play::Surrender},
       // 8,8 against a ten: splitting, when the dealer has looked; without the look the
       // natural's share tips it to surrender.
-      {"8,8 v T peeked", 6, 'Y', 'Y', 10, {8, 8}, Choice::Split},
-      {"8,8 v T no peek", 6, 'Y', 'N', 10, {8, 8}, Choice::Surrender},
+      {"8,8 v T peeked", 6, 'Y', 'Y', 10, {8, 8}, Play::Split},
+      {"8,8 v T no peek", 6, 'Y', 'N', 10, {8, 8}, Play::Surrender},
       // 12 against an ace: drawing once the dealer has looked, surrender when not.
-      {"T,2 v A peeked", 6, 'Y', 'Y', 1, {10, 2}, Choice::Draw},
-      {"T,2 v A aces only", 6, 'Y', 'A', 1, {10, 2}, Choice::Draw},
-      {"T,2 v A no peek", 6, 'Y', 'N', 1, {10, 2}, Choice::Surrender},
+      {"T,2 v A peeked", 6, 'Y', 'Y', 1, {10, 2}, Play::Draw},
+      {"T,2 v A aces only", 6, 'Y', 'A', 1, {10, 2}, Play::Draw},
+      {"T,2 v A no peek", 6, 'Y', 'N', 1, {10, 2}, Play::Surrender},
       // Good hands are never surrendered; a six up has no natural to fear.
-      {"T,9 v T no peek", 1, 'N', 'N', 10, {10, 9}, Choice::Stand},
-      {"T,6 v 6 no peek", 1, 'N', 'N', 6, {10, 6}, Choice::Stand},
-      {"5,6 v 9 peeked", 1, 'N', 'Y', 9, {5, 6}, Choice::Double},
+      {"T,9 v T no peek", 1, 'N', 'N', 10, {10, 9}, Play::Stand},
+      {"T,6 v 6 no peek", 1, 'N', 'N', 6, {10, 6}, Play::Stand},
+      {"5,6 v 9 peeked", 1, 'N', 'Y', 9, {5, 6}, Play::Double},
   };
   for (const SurrenderCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -107,8 +108,8 @@ TEST(ValueChoices, SurrenderWeighedAgainstPlayingOnUnderEachPeekRule) {
     EXPECT_EQ(v.Surrender, -0.5f);
     const double playOn = PlayOnByHand(unseen, c.peek, c.up, BestValue(four));
     EXPECT_NEAR(v.PlayOn, playOn, 1e-6);
-    EXPECT_EQ(v.best, c.best) << ChoiceName(v.best) << " play on " << v.PlayOn;
-    EXPECT_EQ(BestValue(v), c.best == Choice::Surrender ? -0.5f : BestValue(four));
+    EXPECT_EQ(v.best, c.best) << WordsOf(v.best).lower << " play on " << v.PlayOn;
+    EXPECT_EQ(BestValue(v), c.best == Play::Surrender ? -0.5f : BestValue(four));
 
     // Not live: the four alone, as ValueHand gives them.
     const HandValue off = ValueChoices(engine, rules, unseen, hand, true, false);

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/Engine.h"
-#include "engine/Format.h"
+#include "present/Format.h"
 
 namespace bj::test {
 

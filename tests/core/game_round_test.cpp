@@ -12,6 +12,8 @@
 #include "engine/Engine.h"
 #include "engine/HandValue.h"
 #include "game/Round.h"
+#include "present/Format.h"
+#include "present/PlayWords.h"
 #include "rules/Cards.h"
 #include "rules/Rules.h"
 #include "rules/Shoe.h"

@@ -5,8 +5,9 @@
 #include <array>
 #include <utility>
 
-#include "engine/Advice.h"
 #include "engine/HandValue.h"
+#include "engine/Play.h"
+#include "present/Captions.h"
 #include "widgets/AdvicePanel.h"
 
 using namespace bj;
@@ -28,7 +29,7 @@ struct Labels {
 };
 
 HandValue Valued(float draw, float stand, float dbl, float split, bool mayDouble, bool maySplit,
-                 Choice best) {
+                 Play best) {
   HandValue v;
   v.Draw = draw;
   v.Stand = stand;
@@ -60,17 +61,17 @@ void AdvicePanelTest::showsTheValue_data() {
   QTest::addColumn<float>("split");
   QTest::addColumn<bool>("mayDouble");
   QTest::addColumn<bool>("maySplit");
-  QTest::addColumn<int>("best");  // a Choice
+  QTest::addColumn<int>("best");  // a Play
   QTest::addColumn<QString>("green");
 
   QTest::newRow("pair of eights: split")
-      << -0.399f << -0.178f << -0.799f << 0.330f << true << true << int(Choice::Split) << "split";
+      << -0.399f << -0.178f << -0.799f << 0.330f << true << true << int(Play::Split) << "split";
   QTest::newRow("2,9 v 8: double")
-      << 0.220f << -0.514f << 0.33f << -2.0f << true << false << int(Choice::Double) << "dbl";
+      << 0.220f << -0.514f << 0.33f << -2.0f << true << false << int(Play::Double) << "dbl";
   // A double that is not allowed is hidden but keeps its caption, and is never green.
   QTest::newRow("double not allowed: draw")
-      << 0.220f << -0.514f << 0.33f << -2.0f << false << false << int(Choice::Draw) << "draw";
-  QTest::newRow("stand") << -0.5f << 0.1f << -1.0f << -2.0f << false << false << int(Choice::Stand)
+      << 0.220f << -0.514f << 0.33f << -2.0f << false << false << int(Play::Draw) << "draw";
+  QTest::newRow("stand") << -0.5f << 0.1f << -1.0f << -2.0f << false << false << int(Play::Stand)
                          << "stand";
 }
 
@@ -85,7 +86,7 @@ void AdvicePanelTest::showsTheValue() {
   QFETCH(QString, green);
 
   Labels l;
-  l.Panel().Show(Valued(draw, stand, dbl, split, mayDouble, maySplit, Choice(best)));
+  l.Panel().Show(Valued(draw, stand, dbl, split, mayDouble, maySplit, Play(best)));
 
   QCOMPARE(l.draw()->text(), QString::fromStdString(DrawCaption(draw)));
   QCOMPARE(l.stand()->text(), QString::fromStdString(StandCaption(stand)));
@@ -105,7 +106,7 @@ void AdvicePanelTest::showsTheValue() {
   }
 
   // The next value moves the green and puts the window colour back.
-  l.Panel().Show(Valued(0.5f, 0.1f, -1.0f, -2.0f, true, false, Choice::Draw));
+  l.Panel().Show(Valued(0.5f, 0.1f, -1.0f, -2.0f, true, false, Play::Draw));
   QVERIFY(IsAdviceHighlighted(l.draw()));
   if (green != QLatin1String("draw")) {
     QLabel* was = green == QLatin1String("split")
@@ -118,7 +119,7 @@ void AdvicePanelTest::showsTheValue() {
 
 void AdvicePanelTest::unvaluedHandHidesThePanel() {
   Labels l;
-  l.Panel().Show(Valued(0.1f, 0.2f, 0.3f, 0.4f, true, true, Choice::Split));
+  l.Panel().Show(Valued(0.1f, 0.2f, 0.3f, 0.4f, true, true, Play::Split));
   HandValue none;
   none.why = Unvalued::TooFewCards;
   l.Panel().Show(none);
@@ -129,7 +130,7 @@ void AdvicePanelTest::unvaluedHandHidesThePanel() {
 
 void AdvicePanelTest::hideHidesAllSix() {
   Labels l;
-  l.Panel().Show(Valued(0.1f, 0.2f, 0.3f, 0.4f, true, true, Choice::Split));
+  l.Panel().Show(Valued(0.1f, 0.2f, 0.3f, 0.4f, true, true, Play::Split));
   l.Panel().Hide();
   for (QLabel* label : l.all) QVERIFY(label->isHidden());
 }
@@ -144,7 +145,7 @@ void AdvicePanelTest::surrenderAndInsuranceTakeTheirTurn() {
   AdvicePanel panel = l.Panel();
   panel.SetChoiceLabels(extra[0], extra[1], extra[2]);
 
-  HandValue v = Valued(-0.534f, -0.541f, -1.07f, -2.0f, true, false, Choice::Surrender);
+  HandValue v = Valued(-0.534f, -0.541f, -1.07f, -2.0f, true, false, Play::Surrender);
   v.maySurrender = true;
   v.Surrender = -0.5f;
   panel.Show(v);
@@ -167,7 +168,7 @@ void AdvicePanelTest::surrenderAndInsuranceTakeTheirTurn() {
   }
 
   v.maySurrender = false;
-  v.best = Choice::Draw;
+  v.best = Play::Draw;
   panel.Show(v);
   for (QLabel* e : extra) QVERIFY(e->isHidden());
   QVERIFY(IsAdviceHighlighted(l.draw()));

@@ -19,8 +19,8 @@
 
 #include "engine/BasicTables.h"
 #include "engine/Engine.h"
-#include "engine/Format.h"
 #include "files/ProbTables.h"
+#include "present/Format.h"
 #include "screens/CalcBasicProb.h"
 #include "screens/Navigator.h"
 #include "support/ViewsHarness.h"
@@ -656,10 +656,8 @@ void TablesViewTest::calcCancelWritesNothing() {
   QVERIFY(!QFile::exists(h.File("BJprob.dat")));
   QCOMPARE(h.app->probTables, before);
   QVERIFY(!window.isVisible());
-  // The engine has a full shoe of the rules' decks, asked or not.
-  Composition full;
-  full.SetFullShoe(3);
-  QCOMPARE(engine.GetComposition(), full);
+  // Nothing was computed either.
+  QCOMPARE(engine.CardsLeft, int16_t{7});
 }
 
 void TablesViewTest::calcOkWritesTheFileAndShowsTheTables() {
@@ -682,9 +680,6 @@ void TablesViewTest::calcOkWritesTheFileAndShowsTheTables() {
   QCOMPARE(Box(window, "picRules")->Texts().first(), QStringLiteral("1 Deck(s)"));
   // Hard 16 against a ten: draw.
   QVERIFY(IsPureGreen(CellColour(window, "picHard", ColumnFromLeft(10), HardRow(16))));
-  Composition full;
-  full.SetFullShoe(1);
-  QCOMPARE(engine.GetComposition(), full);
 }
 
 void TablesViewTest::calcReportsAFailedWrite() {

@@ -14,10 +14,11 @@
 #include <QtTest>
 #include <cmath>
 
-#include "engine/Advice.h"
 #include "engine/BasicTables.h"
 #include "engine/Engine.h"
-#include "engine/Format.h"
+#include "engine/HandValue.h"
+#include "present/Captions.h"
+#include "present/Format.h"
 #include "rules/Rules.h"
 #include "support/ViewsHarness.h"
 #include "whatif/WhatIfWindow.h"
@@ -59,12 +60,6 @@ double CaptionValue(const QLabel* label) {
   return label->text().split(QLatin1Char(' '), Qt::SkipEmptyParts).last().toDouble();
 }
 
-Composition FullShoe(int decks) {
-  Composition c;
-  c.SetFullShoe(decks);
-  return c;
-}
-
 void CloseAll() {
   for (QWidget* w : QApplication::topLevelWidgets()) {
     if (qobject_cast<WhatIfWindow*>(w)) w->close();
@@ -86,8 +81,8 @@ class WhatIfTest : public QObject {
   void pairOfAcesShowsSplit();
   void doubleFollowsTheRule_data();
   void doubleFollowsTheRule();
-  void countsAreAFullShoeAfterwards_data();
-  void countsAreAFullShoeAfterwards();
+  void evaluatingAgainShowsTheSame_data();
+  void evaluatingAgainShowsTheSame();
   void dealerFiveAgainstFivesLeavesOneFiveUnseen();
   void choosingDoesNotEvaluate();
   void rulesSummary_data();
@@ -138,10 +133,6 @@ void WhatIfTest::loadChoosesDealerEightAgainstTwoAndNine() {
   QVERIFY(Option(w, "optCard1", 1)->isChecked());
   QVERIFY(Option(w, "optCard2", 8)->isChecked());
   QVERIFY(Option(w, "optDealer", 7)->isChecked());
-  QCOMPARE(w->engine().FirstCard, int16_t{2});
-  QCOMPARE(w->engine().SecondCard, int16_t{9});
-  QCOMPARE(w->engine().UpCard, int16_t{8});
-  QCOMPARE(w->engine().GetComposition(), FullShoe(1));
 
   const QStringList captions{"Ace",     "2 Count", "3 Count", "4 Count", "5 Count",
                              "6 Count", "7 Count", "8 Count", "9 Count", "10 Count"};
@@ -184,7 +175,8 @@ void WhatIfTest::defaultExample() {
   QVERIFY(!IsAdviceHighlighted(stand));
   QVERIFY(Label(w, "lblSplit")->isHidden());
   QVERIFY(draw->isVisible() && stand->isVisible());
-  QCOMPARE(w->engine().GetComposition(), FullShoe(1));
+  // Valued from one deck less the three cards shown.
+  QCOMPARE(w->engine().GetComposition(), FullShoeLess(1, {8, 2, 9}));
   QCOMPARE(QApplication::overrideCursor(), nullptr);
   bj::test::SaveScreenshot(*w, QStringLiteral("whatif_probabilities"));
 }
@@ -204,7 +196,6 @@ void WhatIfTest::pairOfAcesShowsSplit() {
   QVERIFY(split->isVisible());
   QVERIFY(split->text().startsWith(QLatin1String(" SPLIT   ")));
   QVERIFY(IsAdviceHighlighted(split));
-  QCOMPARE(w->engine().GetComposition(), FullShoe(1));
 }
 
 void WhatIfTest::doubleFollowsTheRule_data() {
@@ -242,7 +233,7 @@ void WhatIfTest::doubleFollowsTheRule() {
   QVERIFY(w->findChild<QPushButton*>("cmdDblDwn")->isHidden());
 }
 
-void WhatIfTest::countsAreAFullShoeAfterwards_data() {
+void WhatIfTest::evaluatingAgainShowsTheSame_data() {
   QTest::addColumn<int>("deckOption");
   QTest::addColumn<int>("dealer");
   QTest::addColumn<int>("first");
@@ -253,7 +244,8 @@ void WhatIfTest::countsAreAFullShoeAfterwards_data() {
   QTest::newRow("eight decks, mixed") << 7 << 1 << 10 << 6;
 }
 
-void WhatIfTest::countsAreAFullShoeAfterwards() {
+// The engine is not restored between evaluations: each starts from a full shoe of its own.
+void WhatIfTest::evaluatingAgainShowsTheSame() {
   QFETCH(int, deckOption);
   QFETCH(int, dealer);
   QFETCH(int, first);
@@ -266,9 +258,16 @@ void WhatIfTest::countsAreAFullShoeAfterwards() {
   Choose(w, "optCard1", first);
   Choose(w, "optCard2", second);
   Probabilities(w);
-  QCOMPARE(w->engine().GetComposition(), FullShoe(deckOption + 1));
+  const QStringList probabilities = Box(w, "picDealer_Prob")->Texts();
+  const QString draw = Label(w, "lblDraw")->text();
+  const QString split = Label(w, "lblSplit")->text();
+  const Composition unseen = FullShoeLess(deckOption + 1, {dealer, first, second});
+  QCOMPARE(w->engine().GetComposition(), unseen);
   Probabilities(w);
-  QCOMPARE(w->engine().GetComposition(), FullShoe(deckOption + 1));
+  QCOMPARE(w->engine().GetComposition(), unseen);
+  QCOMPARE(Box(w, "picDealer_Prob")->Texts(), probabilities);
+  QCOMPARE(Label(w, "lblDraw")->text(), draw);
+  QCOMPARE(Label(w, "lblSplit")->text(), split);
   QCOMPARE(Box(w, "picDealer_Prob")->Texts().size(), 7);
 }
 
@@ -310,8 +309,6 @@ void WhatIfTest::choosingDoesNotEvaluate() {
   const QString before = Label(w, "lblDraw")->text();
   Choose(w, "optDealer", 1);
   Choose(w, "optCard2", 10);
-  QCOMPARE(w->engine().UpCard, int16_t{1});
-  QCOMPARE(w->engine().SecondCard, int16_t{10});
   QVERIFY(Option(w, "optDealer", 0)->isChecked());
   QVERIFY(!Option(w, "optDealer", 7)->isChecked());
   QCOMPARE(Label(w, "lblDraw")->text(), before);
@@ -392,18 +389,19 @@ void WhatIfTest::valuesBelongToTheRulesOnTheScreen() {
   QCOMPARE(Label(w, "lblDraw")->text(), QStringLiteral("DRAW    .220"));
   QCOMPARE(Box(w, "picDealer_Prob")->Texts().at(1), QStringLiteral(".1129"));
   QCOMPARE(Box(w, "picRules")->Texts().first(), QStringLiteral("1 Deck(s)"));
-  QCOMPARE(w->engine().GetComposition(), FullShoe(1));
 }
 
 void WhatIfTest::anotherUseOfTheEngineInBetweenChangesNothing() {
   ViewsHarness h;
   QPointer<WhatIfWindow> w = Open(*h.app);
   // Whatever the screen's engine was left holding (here the basic-table computation's hand
-  // inputs and counts), Probabilities starts from the screen's own cards and full shoe.
-  StrategyTables work;
-  ProbTables out;
-  CalcBasicTables(w->engine(), h.app->settings.rules(), work, out);
-  QCOMPARE(w->engine().UpCard, int16_t{11});
+  // inputs and counts, under other rules), Probabilities starts from the screen's own cards,
+  // rules and full shoe.
+  Rules other;
+  other.NumDecks = 8;
+  other.HitSoft17 = 'Y';
+  StrategyTables tables;
+  CalcBasicTables(w->engine(), other, tables);
   Probabilities(w);
   QCOMPARE(Label(w, "lblDealer_Shows")->text(), QStringLiteral("Dealer shows a (8)"));
   QCOMPARE(Label(w, "lblYou_Have")->text(), QStringLiteral("You have a (2) and a (9)"));

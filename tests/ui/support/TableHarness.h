@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Format.h"
+#include "present/Format.h"
 #include "table/TableWindow.h"
 
 class QAbstractButton;

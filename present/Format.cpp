@@ -1,8 +1,10 @@
-// The screens' number formats. Rounding is half away from zero on the value as written in
-// decimal (15 significant digits), so 0.0005 shows as .001 whatever its binary form.
-#include "engine/Format.h"
+// The number formats of the screens and the analyser. Rounding is half away from zero on the
+// value as written in decimal (15 significant digits), so 0.0005 shows as .001 whatever its
+// binary form.
+#include "present/Format.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>

@@ -1,14 +1,12 @@
 #pragma once
-// The number formats the screens use: "##.000", "#.0000", "#0", "##" and "$0.00".
-#include <cstdint>
+// The number formats of the screens and the analyser: "##.000", "#.0000", "#0", "##" and
+// "$0.00".
 #include <string>
 #include <string_view>
 
-namespace bj {
+#include "rules/Money.h"
 
-// Money is a whole count of ten-thousandths.
-using Money = int64_t;
-constexpr Money kMoneyUnit = 10000;
+namespace bj {
 
 // Formats `value` by a pattern of '#' (optional digit), '0' (required digit) and at most one
 // '.', rounded to the pattern's decimals. No digit is printed before the point where the

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Format.h"
+#include "present/Captions.h"
+#include "present/Format.h"
+#include "present/PlayWords.h"
 
 namespace bj {
 namespace {
@@ -87,6 +89,45 @@ TEST(FormatMoney, DollarsAndCents) {
       {INT64_MAX, "$922337203685477.58"},
   };
   for (const Case& c : cases) EXPECT_EQ(FormatMoney(c.amount), c.expected) << c.amount;
+}
+
+TEST(Advice, Captions) {
+  EXPECT_EQ(DrawCaption(0.22f), "DRAW    .220");
+  EXPECT_EQ(StandCaption(-0.514f), "STAND   -.514");
+  EXPECT_EQ(DoubleCaption(-2.0f), "DOUBLE   -2.000");
+  EXPECT_EQ(SplitCaption(0.33f), " SPLIT   .330");
+  EXPECT_EQ(DrawCaption(1.0f), "DRAW    1.000");
+  EXPECT_EQ(SurrenderCaption(-0.5f), "SURRENDER -.500");
+  EXPECT_EQ(InsuranceCaption(0.038f), "INSURANCE .038");
+  EXPECT_EQ(NoInsuranceCaption(0.0f), "NO INSURANCE .000");
+}
+
+// One table: the short word of the notes and the analyser's text, the statistics' long one
+// (only doubling differs), and the analyser's JSON name.
+TEST(PlayWords, EveryPlayInEveryForm) {
+  struct Row {
+    Play play;
+    const char* word;
+    const char* full;
+    const char* lower;
+  };
+  const Row rows[] = {
+      {Play::Draw, "DRAW", "DRAW", "draw"},
+      {Play::Stand, "STAND", "STAND", "stand"},
+      {Play::Double, "DOUBLE", "DOUBLE DOWN", "double"},
+      {Play::Split, "SPLIT", "SPLIT", "split"},
+      {Play::Surrender, "SURRENDER", "SURRENDER", "surrender"},
+      {Play::Insurance, "INSURANCE", "INSURANCE", "insurance"},
+      {Play::NoInsurance, "NO INSURANCE", "NO INSURANCE", "no insurance"},
+  };
+  for (const Row& r : rows) {
+    EXPECT_STREQ(PlayWord(r.play), r.word);
+    EXPECT_STREQ(WordsOf(r.play).full, r.full);
+    EXPECT_STREQ(WordsOf(r.play).lower, r.lower);
+  }
+  // A number read back from elsewhere that names no play.
+  EXPECT_STREQ(PlayWord(static_cast<Play>(7)), "");
+  EXPECT_STREQ(WordsOf(static_cast<Play>(255)).full, "");
 }
 
 }  // namespace
