@@ -119,7 +119,7 @@ struct GaugeAtDeal {  // the gauge redrawn for the cards dealt from the shoe in 
   int shoeSize = 0;
 };
 struct GaugeFull {};  // a new shoe: the gauge full
-struct Text {
+struct Text {         // writing on one of the round's labels
   Label label = Label::PlayerMsg;
   TotalOf total = TotalOf::None;
   int value = 0;  // the total, when there is one
@@ -167,7 +167,9 @@ struct ShuffleAnnounced {};  // "Time to shuffle up"
 struct SpreadShown {};       // the end-of-shoe spread of the 52 faces
 struct SpreadGathered {};    // ... gathered into the shoe again
 struct HandSplit {};         // the pair is now two hands, each with its own bet
-struct HandInPlay {          // after a split, the hand now played; 0 when the dealer's turn comes
+// After a split, the hand now played, told as it takes its first card there; every round ends
+// its player's turn with 0, at the dealer's turn.
+struct HandInPlay {
   int hand = 0;
 };
 struct RoundEnded {  // the round is over

@@ -8,7 +8,6 @@
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
