@@ -166,6 +166,12 @@ class TableWindow : public QMainWindow, private StepView {
   void FollowWithFocus();
   void ShowText(Label label, const QString& text, Show show);
   QLabel* LabelOf(Label label) const;
+  void RefreshCounts(int running, int trueCount);
+  void ShowTableAdvice(const AdvicePoint& at);
+  void ShowNote(const std::string& note);
+  void RefreshWon(Money total);
+  void SetChipsEnabled(bool enabled);
+  void Beep();
 
   // Where the round's writing stands (TableLabels.cpp).
   void ArrangeLabels() override;
@@ -173,19 +179,15 @@ class TableWindow : public QMainWindow, private StepView {
   bool Present(const QLabel* label) const;
   std::vector<QLabel*> RoundLabels() const;
   QPoint WantedPlace(const QLabel* label) const;
-  void RefreshCounts(int running, int trueCount);
-  void ShowTableAdvice(const AdvicePoint& at);
-  void ShowNote(const std::string& note);
-  void SetMistakeNotes(bool on);
-  void RefreshWon(Money total);
-  void SetChipsEnabled(bool enabled);
-  void Beep();
 
   // The animation speed (TableSpeed.cpp).
   void BuildSpeedMenu(QMenuBar* bar);
   void RefreshSpeedMenu();
   void OnFaster();
   void OnSlower();
+
+  // The trainer's preferences.
+  void SetMistakeNotes(bool on);
   void SetCountsHidden(bool hidden);
   // Stores the preferences; a failure is reported, the choice stays in force for this run.
   void SavePreferences(const Preferences& prefs);
