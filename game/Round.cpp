@@ -9,15 +9,6 @@
 
 namespace bj {
 
-namespace {
-
-std::string TotalText(int total) { return "Player Total " + std::to_string(total); }
-
-constexpr int kSteady = 1;
-constexpr int kBlinking = 2;
-
-}  // namespace
-
 // ---- the record ----
 
 const RoundRecord& Round::Begin() {
@@ -25,35 +16,22 @@ const RoundRecord& Round::Begin() {
   return record_;
 }
 
-Step& Round::Add(StepKind kind) {
-  Step& s = record_.emplace_back();
-  s.kind = kind;
-  return s;
-}
-
 void Round::SetLive(const Live& live) {
   live_ = live;
-  Add(StepKind::Buttons).live = live;
+  Add(step::Buttons{live});
 }
 
-void Round::Text(Label label, std::string text, int show) {
-  Step& s = Add(StepKind::Text);
-  s.label = label;
-  s.text = std::move(text);
-  s.a = show;
+void Round::Text(Label label, Word word, Show show) {
+  Add(step::Text{.label = label, .word = word, .show = show});
 }
 
-void Round::ChipTo(Chip chip, Spot spot) {
-  Step& s = Add(StepKind::ChipGlide);
-  s.chip = chip;
-  s.spot = spot;
+void Round::Total(Label label, TotalOf total, int value, Show show, Word word) {
+  Add(step::Text{.label = label, .total = total, .value = value, .word = word, .show = show});
 }
 
-void Round::Counts() {
-  Step& s = Add(StepKind::Counts);
-  s.a = shoe_.RunningCount;
-  s.b = shoe_.TrueCount;
-}
+void Round::ChipTo(Chip chip, Spot spot) { Add(step::ChipGlide{chip, spot}); }
+
+void Round::Counts() { Add(step::Counts{shoe_.RunningCount, shoe_.TrueCount}); }
 
 void Round::CountCard(int rank) {
   // An ace is rank 1; its tag is the same whether taken by rank or by value.
@@ -81,7 +59,7 @@ AdvicePoint Round::InsurancePosition() const {
   return p;
 }
 
-void Round::Advise() { Add(StepKind::Advice).advice = Position(); }
+void Round::Advise() { Add(step::Advice{Position()}); }
 
 void Round::Grade(Play chosen) {
   if (!grading_) return;
@@ -106,7 +84,7 @@ void Round::Grade(Play chosen) {
     d.stake = st_.Stake[static_cast<std::size_t>(h)];
     grader_->GradePlay(rules_, Position(), d);
   }
-  Add(StepKind::Graded).text = GradeNote(d);
+  Add(step::Graded{GradeNote(d)});
   summary_.decisions.push_back(std::move(d));
 }
 
@@ -121,7 +99,7 @@ int Round::DealNext() {
 // earlier rounds into a new shoe; the cards on the table stay where they are and count as seen
 // in the new shoe, and the face-down card stays unseen.
 void Round::ReshuffleMidRound() {
-  Add(StepKind::ShuffleAnnounced);
+  Add(step::ShuffleAnnounced{});
   std::vector<int> roundCards(shoe_.Shoe.begin() + st_.RoundStart,
                               shoe_.Shoe.begin() + shoe_.CardsDealt);
   // The shoe in play keeps its size: a change of decks waits for the next full shuffle.
@@ -134,22 +112,20 @@ void Round::ReshuffleMidRound() {
   }
   st_.RoundStart = 0;
   Counts();
-  Step& g = Add(StepKind::GaugeAtDeal);
-  g.a = shoe_.CardsDealt;
-  g.b = shoe_.InPlay();
+  Add(step::GaugeAtDeal{shoe_.CardsDealt, shoe_.InPlay()});
 }
 
 void Round::NewShoe(int decks) {
   shoe_.ShuffleShoe(decks);
   Counts();
-  Add(StepKind::GaugeFull);
+  Add(step::GaugeFull{});
 }
 
 void Round::TurnHoleCard() {
-  Add(StepKind::CardBackHidden);
+  Add(step::CardBackHidden{});
   if (!st_.HoleCovered) return;
   st_.HoleCovered = false;
-  Add(StepKind::HoleTurned).card = shoe_.Shoe[static_cast<std::size_t>(st_.RoundStart + 1)];
+  Add(step::HoleTurned{shoe_.Shoe[static_cast<std::size_t>(st_.RoundStart + 1)]});
   CountCard(st_.HoleCard());
   Counts();
 }
@@ -176,10 +152,10 @@ const RoundRecord& Round::Bet(int chipValue) {
   summary_ = RoundSummary{};
   summary_.rules = rules_;
   summary_.bet = st_.Stake[1];
-  Add(StepKind::RoundCardsHidden);
-  Add(StepKind::HideAdvice);
-  Add(StepKind::DirectHidden);
-  Add(StepKind::TotalsCleared);
+  Add(step::RoundCardsHidden{});
+  Add(step::HideAdvice{});
+  Add(step::DirectHidden{});
+  Add(step::TotalsCleared{});
   Live live = live_;
   live.chips = live.shuffle = false;
   SetLive(live);
@@ -189,7 +165,7 @@ const RoundRecord& Round::Bet(int chipValue) {
 }
 
 void Round::DealHands() {
-  Add(StepKind::ClearForDeal);
+  Add(step::ClearForDeal{});
   for (Hand& h : st_.Hands) h = Hand{};
   st_.Dealer = Hand{};
   st_.HitCard = 0;
@@ -197,6 +173,7 @@ void Round::DealHands() {
   st_.HitsTaken = 0;
   st_.SplitActive = st_.OnHand2 = st_.Hand1Busted = st_.Hand2Busted = false;
   st_.Doubled = {false, false, false};
+  st_.Results = {};
   st_.InsuranceAsked = st_.InsuranceTaken = st_.InsurancePending = false;
   st_.DealerDraws = 0;
   st_.RoundStart = shoe_.CardsDealt;
@@ -209,10 +186,7 @@ void Round::DealHands() {
 
   // The player's first card.
   int card = DealNext();
-  Step* s = &Add(StepKind::Card);
-  s->card = card;
-  s->index = 0;
-  s->to = CardTo::PlayerFirst;
+  Add(step::Card{.card = card, .to = CardTo::PlayerFirst, .index = 0});
   st_.Hands[1].Add(card);
   st_.FirstCardValue = static_cast<int16_t>(st_.Hands[1].Total());
   if (st_.FirstCardValue == 11) ++st_.SoftAces;
@@ -221,19 +195,13 @@ void Round::DealHands() {
 
   // The dealer's card face down.
   card = DealNext();
-  s = &Add(StepKind::Card);
-  s->card = card;
-  s->index = 1;
-  s->to = CardTo::Hole;
+  Add(step::Card{.card = card, .to = CardTo::Hole, .index = 1});
   st_.HoleCovered = true;
   st_.Dealer.Add(card);
 
   // The player's second card.
   card = DealNext();
-  s = &Add(StepKind::Card);
-  s->card = card;
-  s->index = 2;
-  s->to = CardTo::PlayerSecond;
+  Add(step::Card{.card = card, .to = CardTo::PlayerSecond, .index = 2});
   const int value = FaceValue(CardFace(card));
   if (value == st_.FirstCardValue) {
     live = live_;
@@ -247,15 +215,12 @@ void Round::DealHands() {
   st_.Hands[1].Add(card);
   st_.DealtTotal = static_cast<int16_t>(st_.Hands[1].Total());
   st_.BaseStake = static_cast<int16_t>(st_.Stake[1] / kMoneyUnit);
-  Text(Label::PlayerTotal, TotalText(st_.HandTotal(1)), kSteady);
+  Total(Label::PlayerTotal, TotalOf::Player, st_.HandTotal(1), Show::Shown);
 
   // The dealer's card face up.
   dealtBeforeUp_ = shoe_.CardsDealt;
   card = DealNext();
-  s = &Add(StepKind::Card);
-  s->card = card;
-  s->index = 3;
-  s->to = CardTo::Up;
+  Add(step::Card{.card = card, .to = CardTo::Up, .index = 3});
   st_.UpCard = static_cast<int16_t>(FaceRank(CardFace(card)));
   st_.Dealer.Add(card);
   if (st_.UpCard == 1 && rules_.InsuranceOffered == 'Y') {
@@ -265,8 +230,8 @@ void Round::DealHands() {
     live = live_;
     live.stand = live.doubleDown = live.draw = live.split = live.surrender = false;
     SetLive(live);
-    Add(StepKind::Advice).advice = InsurancePosition();
-    Add(StepKind::InsuranceAsked);
+    Add(step::Advice{InsurancePosition()});
+    Add(step::InsuranceAsked{});
     phase_ = Phase::Insurance;
     return;
   }
@@ -278,10 +243,10 @@ const RoundRecord& Round::AnswerInsurance(bool yes) {
   if (phase_ != Phase::Insurance) return record_;
   Grade(yes ? Play::Insurance : Play::NoInsurance);
   phase_ = Phase::Playing;
-  Add(StepKind::InsuranceClosed).a = yes ? 1 : 0;
+  Add(step::InsuranceClosed{yes});
   if (yes) {
     st_.InsuranceTaken = st_.InsurancePending = true;
-    Add(StepKind::ChipShown).chip = Chip::Half;
+    Add(step::ChipShown{Chip::Half});
     ChipTo(Chip::Half, Spot::InsuranceSpot);
   }
   Live live = live_;
@@ -294,13 +259,11 @@ const RoundRecord& Round::AnswerInsurance(bool yes) {
 
 void Round::FinishDeal() {
   CountCard(st_.UpCard);
-  Step& g = Add(StepKind::GaugeAtDeal);
-  g.a = dealtBeforeUp_;
-  g.b = shoe_.InPlay();
+  Add(step::GaugeAtDeal{dealtBeforeUp_, shoe_.InPlay()});
   Counts();
 
   st_.CardsOnTable = 4;
-  Add(StepKind::LabelHidden).label = Label::DealerTotal;
+  Add(step::LabelHidden{Label::DealerTotal});
 
   // The peek, and the naturals.
   bool roundOver = false;
@@ -331,7 +294,7 @@ void Round::FinishDeal() {
 
   // Advice, also for a hand a natural has just settled.
   Advise();
-  if (st_.InsuranceAsked) Add(StepKind::InsuranceLocked);
+  if (st_.InsuranceAsked) Add(step::InsuranceLocked{});
 
   // A round a natural settled ends only now, so the advice is valued from this round's shoe
   // before the reshuffle check may start a new one.
@@ -345,16 +308,16 @@ void Round::SettleInsurance(bool dealerNatural) {
   const Money stake = st_.BaseStake * kMoneyUnit;
   st_.TotalWon += InsuranceResult(stake, dealerNatural);
   if (dealerNatural) {
-    Add(StepKind::Pause).a = kTablePauseSeconds;
+    Add(step::Pause{kTablePauseSeconds});
     ChipTo(Chip::Half, Spot::HalfChipRest);
-    Add(StepKind::ChipHidden).chip = Chip::Half;
+    Add(step::ChipHidden{Chip::Half});
   } else {
     // Shown steadily: it is news, not a result.
-    Text(Label::DealerMsg, "NO BLACKJACK", kSteady);
-    Add(StepKind::Pause).a = kTablePauseSeconds;
-    Add(StepKind::Won).money = st_.TotalWon;
+    Text(Label::DealerMsg, Word::NoBlackjack, Show::Shown);
+    Add(step::Pause{kTablePauseSeconds});
+    Add(step::Won{st_.TotalWon});
     ChipTo(Chip::Half, Spot::LostInsuranceSpot);
-    Add(StepKind::Pause).a = kTablePauseSeconds;
+    Add(step::Pause{kTablePauseSeconds});
   }
 }
 
@@ -366,20 +329,23 @@ bool Round::DealerBlackjack() {
     return false;
   }
   TurnHoleCard();
-  Add(StepKind::Beep);
+  Add(step::Beep{});
   Live live = live_;
   live.stand = live.draw = live.doubleDown = live.split = live.surrender = false;
   SetLive(live);
-  Add(StepKind::DirectShown);
+  Add(step::DirectShown{});
 
   if (dealer == 21) {
-    Text(Label::DealerMsg, "BLACKJACK", kBlinking);
+    // Only the original bet is lost to a natural: a second hand's bet comes back.
+    st_.Results[1] = HandResult::Lost;
+    st_.Results[2] = HandResult::Pushed;
+    Text(Label::DealerMsg, Word::Blackjack, Show::Blinking);
     if (!DealerPeeks(rules_, st_.UpCard)) {
       // Without the peek the extra bets come back: only the round's stake is at risk.
       for (Chip c : {Chip::Bet2, Chip::Double1, Chip::Double2}) ChipTo(c, Spot::PlayerStack);
       if (st_.DealtTotal <= 20 || st_.Doubled[1]) {
         st_.Stake[1] = st_.BaseStake * kMoneyUnit;
-        Text(Label::PlayerTotal, "Original Tot. " + std::to_string(st_.DealtTotal), 0);
+        Total(Label::PlayerTotal, TotalOf::Original, st_.DealtTotal, Show::InPlace);
       }
     }
     if (st_.InsurancePending) SettleInsurance(true);
@@ -389,18 +355,20 @@ bool Round::DealerBlackjack() {
     }
   }
   if (st_.DealtTotal == 21) {
-    Text(Label::PlayerMsg, "BLACKJACK", kBlinking);
+    Text(Label::PlayerMsg, Word::Blackjack, Show::Blinking);
     if (dealer == 21) {
+      st_.Results[1] = HandResult::Pushed;
       ChipTo(Chip::Bet1, Spot::PlayerStack);
-      Text(Label::DealerMsg, "BLACKJACK -> PUSH", 0);
+      Text(Label::DealerMsg, Word::BlackjackPush, Show::InPlace);
     } else {
       if (st_.InsurancePending) SettleInsurance(false);
+      st_.Results[1] = HandResult::Won;
       st_.TotalWon += NaturalPayout(st_.Stake[1], rules_.BlackjackPays);
       ChipTo(Chip::Bet1, Spot::PlayerStack);
-      Add(StepKind::PayingGlide);
+      Add(step::PayingGlide{});
     }
   }
-  Add(StepKind::Won).money = st_.TotalWon;
+  Add(step::Won{st_.TotalWon});
   return true;
 }
 
@@ -414,7 +382,7 @@ const RoundRecord& Round::Draw() {
   return record_;
 }
 
-bool Round::DrawCard() {
+bool Round::DrawCard(bool handStarts) {
   ++st_.HitsTaken;
   Live live = live_;
   live.split = live.surrender = false;
@@ -422,12 +390,13 @@ bool Round::DrawCard() {
 
   const int d = st_.SplitActive && st_.OnHand2 ? 2 : 1;
   const int card = DealNext();
-  Step& s = Add(StepKind::Card);
-  s.card = card;
-  s.to = CardTo::PlayerHit;
-  s.hand = d;
-  s.k = st_.HitsTaken;
-  s.index = st_.CardsOnTable;
+  Add(step::Card{.card = card,
+                 .to = CardTo::PlayerHit,
+                 .index = st_.CardsOnTable,
+                 .hand = d,
+                 .drawn = st_.HitsTaken});
+  // Told once the card is there: the hand is marked as it gets its card.
+  if (handStarts) Add(step::HandInPlay{d});
 
   const int rank = FaceRank(CardFace(card));
   if (rank == 1) ++st_.SoftAces;
@@ -449,7 +418,7 @@ bool Round::DrawCard() {
 
   const Label total =
       !st_.SplitActive ? Label::PlayerTotal : (st_.OnHand2 ? Label::SplitLeft : Label::SplitRight);
-  Text(total, TotalText(st_.HandTotal(d)), kSteady);
+  Total(total, TotalOf::Player, st_.HandTotal(d), Show::Shown);
   Advise();
   return false;
 }
@@ -470,7 +439,7 @@ void Round::PlayerBusted() {
   SetLive(live);
 
   if (st_.SplitActive && !st_.OnHand2) {
-    Text(Label::SplitRight, TotalText(st_.HandTotal(1)) + "   BUSTED", kSteady);
+    Total(Label::SplitRight, TotalOf::Player, st_.HandTotal(1), Show::Shown, Word::Busted);
     st_.OnHand2 = true;
     st_.Hand1Busted = true;
     SetHand2Inputs();
@@ -478,13 +447,13 @@ void Round::PlayerBusted() {
     live.stand = live.draw = live.doubleDown = live.split = true;
     SetLive(live);
     st_.HitsTaken = 0;
-    DrawCard();  // hand 2's second card
+    DrawCard(true);  // hand 2's second card
     return;
   }
   if (st_.SplitActive) {
-    Text(Label::SplitLeft, TotalText(st_.HandTotal(2)) + "   BUSTED", kSteady);
+    Total(Label::SplitLeft, TotalOf::Player, st_.HandTotal(2), Show::Shown, Word::Busted);
     st_.Hand2Busted = true;
-    Add(StepKind::MovingChipsHidden);
+    Add(step::MovingChipsHidden{});
     if (!st_.Hand1Busted) {
       live = live_;
       live.stand = true;
@@ -494,14 +463,14 @@ void Round::PlayerBusted() {
       DealerTurn();
     }
   } else {
-    Text(Label::PlayerTotal, TotalText(st_.HandTotal(1)), 0);
-    Text(Label::PlayerMsg, "BUSTED", kBlinking);
-    Add(StepKind::Beep);
+    Total(Label::PlayerTotal, TotalOf::Player, st_.HandTotal(1), Show::InPlace);
+    Text(Label::PlayerMsg, Word::Busted, Show::Blinking);
+    Add(step::Beep{});
     st_.Hand1Busted = true;
-    Add(StepKind::MovingChipsHidden);
+    Add(step::MovingChipsHidden{});
     DealerTurn();
   }
-  Add(StepKind::DirectShown);
+  Add(step::DirectShown{});
 }
 
 const RoundRecord& Round::Stand() {
@@ -525,7 +494,7 @@ void Round::StandHand() {
     live.split = live.draw = live.stand = true;
     SetLive(live);
     st_.HitsTaken = 0;
-    DrawCard();
+    DrawCard(true);
     return;
   }
   DealerTurn();
@@ -555,8 +524,9 @@ const RoundRecord& Round::Split() {
   st_.Hands[1].Add(first);
   st_.Hands[2] = Hand{};
   st_.Hands[2].Add(second);
-  Text(Label::PlayerTotal, "SPLIT CARDS", 0);
+  Text(Label::PlayerTotal, Word::SplitCards, Show::InPlace);
   ChipTo(Chip::Bet2, Spot::BetSpot2);
+  Add(step::HandSplit{});
   Live live = live_;
   live.doubleDown = rules_.DoubleAfterSplit == 'Y';
   SetLive(live);
@@ -566,7 +536,7 @@ const RoundRecord& Round::Split() {
     st_.PlayerTotal = 1;
     if (rules_.SplitAcesRule == 1) {
       // One card to each ace, and the dealer's turn follows without a click.
-      DrawCard();
+      DrawCard(true);
       StandHand();
       StandHand();
       return record_;
@@ -574,7 +544,7 @@ const RoundRecord& Round::Split() {
   } else {
     st_.PlayerTotal = st_.FirstCardValue;
   }
-  DrawCard();  // hand 1's second card
+  DrawCard(true);  // hand 1's second card
   return record_;
 }
 
@@ -583,21 +553,21 @@ const RoundRecord& Round::Surrender() {
   if (phase_ != Phase::Playing || !live_.surrender || !rules_.LateSurrender) return record_;
   Grade(Play::Surrender);
   summary_.surrendered = true;
+  st_.Results[1] = HandResult::Surrendered;
   ChipTo(Chip::Half, Spot::SurrenderSpot);
   ChipTo(Chip::Bet1, Spot::PlayerStack);
-  Text(Label::PlayerMsg, "SURRENDER", kBlinking);
+  Text(Label::PlayerMsg, Word::Surrender, Show::Blinking);
   Live live = live_;
   live.stand = live.draw = live.doubleDown = live.split = live.surrender = false;
   SetLive(live);
-  Add(StepKind::MovingChipsHidden);
+  Add(step::MovingChipsHidden{});
   TurnHoleCard();
   if (st_.InsurancePending) SettleInsurance(st_.DealerTotal() == 21);
   st_.TotalWon -= st_.Stake[1] / 2;
-  Add(StepKind::Won).money = st_.TotalWon;
-  Add(StepKind::Pause).a = kTablePauseSeconds;
-  Add(StepKind::ChipHidden).chip = Chip::Half;
-  Add(StepKind::ChipPlace).chip = Chip::Half;
-  record_.back().spot = Spot::HalfChipRest;
+  Add(step::Won{st_.TotalWon});
+  Add(step::Pause{kTablePauseSeconds});
+  Add(step::ChipHidden{Chip::Half});
+  Add(step::ChipPlace{Chip::Half, Spot::HalfChipRest});
   EndOfRound();
   return record_;
 }
@@ -605,7 +575,9 @@ const RoundRecord& Round::Surrender() {
 // ---- the dealer and the settlement ----
 
 void Round::DealerTurn() {
-  Add(StepKind::CardBackHidden);
+  Add(step::CardBackHidden{});
+  // No hand of the player's is played any more.
+  Add(step::HandInPlay{0});
   if (st_.DealerTotal() == 21) {
     DealerBlackjack();
   } else {
@@ -618,10 +590,12 @@ void Round::DealerPlay() {
   TurnHoleCard();
   if (st_.InsurancePending) SettleInsurance(false);
   if (st_.Hand1Busted) {
+    st_.Results[1] = HandResult::Lost;
     ChipTo(Chip::Bet1, Spot::DealerRack);
     st_.TotalWon -= st_.Stake[1];
   }
   if (st_.Hand2Busted) {
+    st_.Results[2] = HandResult::Lost;
     ChipTo(Chip::Bet2, Spot::DealerRack);
     st_.TotalWon -= st_.Stake[2];
   }
@@ -630,25 +604,24 @@ void Round::DealerPlay() {
     while (DealerMustDraw(rules_, st_.Dealer.Total(), st_.Dealer.SoftAces())) {
       const int card = DealNext();
       ++st_.DealerDraws;
-      Step& s = Add(StepKind::Card);
-      s.card = card;
-      s.to = CardTo::DealerHit;
-      s.k = st_.DealerDraws;
-      s.index = st_.CardsOnTable;
+      Add(step::Card{.card = card,
+                     .to = CardTo::DealerHit,
+                     .index = st_.CardsOnTable,
+                     .drawn = st_.DealerDraws});
       ++st_.CardsOnTable;
       st_.Dealer.Add(card);
       CountCard(FaceRank(CardFace(card)));
       Counts();
       if (st_.Dealer.Busted()) {
-        Text(Label::DealerMsg, "BUSTED", kBlinking);
-        Add(StepKind::Beep);
+        Text(Label::DealerMsg, Word::Busted, Show::Blinking);
+        Add(step::Beep{});
       }
     }
-    Text(Label::DealerTotal, "Dealers Total " + std::to_string(st_.DealerTotal()), kSteady);
+    Total(Label::DealerTotal, TotalOf::Dealer, st_.DealerTotal(), Show::Shown);
     if (!st_.Hand1Busted) SettleHand(1);
     if (st_.SplitActive && !st_.Hand2Busted) SettleHand(2);
   }
-  Add(StepKind::Won).money = st_.TotalWon;
+  Add(step::Won{st_.TotalWon});
 }
 
 void Round::SettleHand(int hand) {
@@ -658,31 +631,35 @@ void Round::SettleHand(int hand) {
   const Outcome outcome = Settle(st_.HandTotal(hand), st_.DealerTotal());
   // Every settled hand says how it ended: a lone hand in the player's message, as PUSH blinks
   // for the dealer; each hand of a split beside its own total, as BUSTED does.
-  const char* word = outcome == Outcome::Win ? "WIN" : (outcome == Outcome::Lose ? "LOSE" : "PUSH");
+  const Word word =
+      outcome == Outcome::Win ? Word::Win : (outcome == Outcome::Lose ? Word::Lose : Word::Push);
   if (st_.SplitActive) {
-    Text(hand == 1 ? Label::SplitRight : Label::SplitLeft,
-         TotalText(st_.HandTotal(hand)) + "   " + word, kSteady);
+    Total(hand == 1 ? Label::SplitRight : Label::SplitLeft, TotalOf::Player, st_.HandTotal(hand),
+          Show::Shown, word);
   } else if (outcome != Outcome::Push) {
-    Text(Label::PlayerMsg, word, kBlinking);
+    Text(Label::PlayerMsg, word, Show::Blinking);
   }
   switch (outcome) {
     case Outcome::Win:
+      st_.Results[h] = HandResult::Won;
       st_.TotalWon += st_.Stake[h];
       ChipTo(bet, Spot::PlayerStack);
-      Add(StepKind::PayingGlide);
+      Add(step::PayingGlide{});
       if (st_.Doubled[h]) {
         ChipTo(dbl, Spot::PlayerStack);
-        Add(StepKind::PayingGlide);
+        Add(step::PayingGlide{});
       }
       break;
     case Outcome::Lose:
+      st_.Results[h] = HandResult::Lost;
       st_.TotalWon -= st_.Stake[h];
       ChipTo(bet, Spot::DealerRack);
       if (st_.Doubled[h]) ChipTo(dbl, Spot::DealerRack);
       break;
     case Outcome::Push:
-      Text(Label::DealerMsg, "PUSH", kBlinking);
-      Add(StepKind::Beep);
+      st_.Results[h] = HandResult::Pushed;
+      Text(Label::DealerMsg, Word::Push, Show::Blinking);
+      Add(step::Beep{});
       ChipTo(bet, Spot::PlayerStack);
       if (st_.Doubled[h]) ChipTo(dbl, Spot::PlayerStack);
       break;
@@ -690,14 +667,14 @@ void Round::SettleHand(int hand) {
 }
 
 void Round::EndOfRound() {
-  Add(StepKind::DirectShown);
-  Add(StepKind::MovingChipsHidden);
+  Add(step::DirectShown{});
+  Add(step::MovingChipsHidden{});
   Live live = live_;
   live.stand = live.draw = live.doubleDown = live.split = live.surrender = false;
   SetLive(live);
   lastResult_ = st_.TotalWon - st_.WonAtStart;
   FillSummary();
-  Add(StepKind::RoundEnded).money = lastResult_;
+  Add(step::RoundEnded{lastResult_});
   // The chips and Shuffle wake only after the reshuffle check, so no round can start while the
   // shoe is being shuffled.
   CheckShoe();
@@ -707,7 +684,7 @@ void Round::EndOfRound() {
   phase_ = Phase::Betting;
 }
 
-// Each hand's result is read from the final state: the settlement above has decided it already.
+// The results were recorded as the round settled each hand.
 void Round::FillSummary() {
   auto ranks = [](const Hand& h) {
     std::vector<int> out;
@@ -722,41 +699,19 @@ void Round::FillSummary() {
   summary_.blackjack = !st_.SplitActive && st_.DealtTotal == 21;
   summary_.insuranceTaken = st_.InsuranceTaken;
   summary_.doubles = (st_.Doubled[1] ? 1 : 0) + (st_.Doubled[2] ? 1 : 0);
-  const bool dealerNatural = st_.Dealer.Natural();
   const int hands = st_.SplitActive ? 2 : 1;
   for (int h = 1; h <= hands; ++h) {
     summary_.hands.push_back(ranks(st_.Hands[static_cast<std::size_t>(h)]));
-    HandResult result = HandResult::Lost;
-    if (summary_.surrendered) {
-      result = HandResult::Surrendered;
-    } else if (dealerNatural) {
-      // Only the original bet is lost to a natural; a second hand's bet comes back.
-      result = summary_.blackjack || h == 2 ? HandResult::Pushed : HandResult::Lost;
-    } else if (summary_.blackjack) {
-      result = HandResult::Won;
-    } else if (!(h == 1 ? st_.Hand1Busted : st_.Hand2Busted)) {
-      switch (Settle(st_.HandTotal(h), st_.DealerTotal())) {
-        case Outcome::Win:
-          result = HandResult::Won;
-          break;
-        case Outcome::Lose:
-          result = HandResult::Lost;
-          break;
-        case Outcome::Push:
-          result = HandResult::Pushed;
-          break;
-      }
-    }
-    summary_.results.push_back(result);
+    summary_.results.push_back(st_.Results[static_cast<std::size_t>(h)]);
   }
 }
 
 void Round::CheckShoe() {
   if (!shoe_.DueForShuffle()) return;
-  Add(StepKind::ShuffleAnnounced);
-  Add(StepKind::SpreadShown);
-  Add(StepKind::Pause).a = kTablePauseSeconds;
-  Add(StepKind::SpreadGathered);
+  Add(step::ShuffleAnnounced{});
+  Add(step::SpreadShown{});
+  Add(step::Pause{kTablePauseSeconds});
+  Add(step::SpreadGathered{});
   NewShoe(rules_.NumDecks);
 }
 

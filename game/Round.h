@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "game/Decision.h"
 #include "game/Grader.h"
@@ -60,6 +61,9 @@ struct RoundState {
   // Position in the shoe of the round's first card; the round's cards follow it in order.
   int16_t RoundStart = 0;
 
+  // Each hand's result, set where the round settles it.
+  std::array<HandResult, 3> Results{};
+
   int HandTotal(int hand) const { return Hands[static_cast<std::size_t>(hand)].Total(); }
   int DealerTotal() const { return Dealer.Total(); }
   int HoleCard() const { return Dealer.Count() > 0 ? FaceRank(CardFace(Dealer.Card(0))) : 0; }
@@ -100,9 +104,10 @@ class Round {
 
  private:
   const RoundRecord& Begin();
-  Step& Add(StepKind kind);
+  void Add(Step step) { record_.push_back(std::move(step)); }
   void SetLive(const Live& live);
-  void Text(Label label, std::string text, int show);
+  void Text(Label label, Word word, Show show);
+  void Total(Label label, TotalOf total, int value, Show show, Word word = Word::None);
   void ChipTo(Chip chip, Spot spot);
   void Counts();
   void CountCard(int rank);
@@ -117,7 +122,9 @@ class Round {
   void DealHands();
   void FinishDeal();
   bool DealerBlackjack();
-  bool DrawCard();
+  // `handStarts`: the card is the first a split hand takes in play, which makes it the hand
+  // in play.
+  bool DrawCard(bool handStarts = false);
   void StandHand();
   void PlayerBusted();
   void SetHand2Inputs();

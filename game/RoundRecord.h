@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/HandValue.h"
@@ -67,59 +68,126 @@ struct AdvicePoint {
   bool insurance = false;
 };
 
-enum class StepKind : uint8_t {
-  RoundCardsHidden,  // the last round's cards taken off the table
-  ClearForDeal,      // the round's cards, messages, insurance box and half chip cleared
-  HideAdvice,        // the advice panel hidden
-  DirectHidden,      // "Click on a chip to bet" and its pointer hidden
-  DirectShown,       // ... shown, blinking
-  TotalsCleared,     // both total labels emptied
-  Buttons,           // `live` holds the controls' states
-  Card,            // card `card`, the round's `index`-th, face up unless `to` the hole; `k`, `hand`
-  CardBackHidden,  // the card back over the hole card is taken away
-  HoleTurned,      // the hole card `card` is seen
-  Counts,          // running count `a`, true count `b`
-  GaugeAtDeal,     // the gauge redrawn for `a` cards of a shoe of `b`
-  GaugeFull,       // a new shoe: the gauge full
-  Text,            // `label` gets `text`; shown if `a` is 1, blinking if 2
-  LabelHidden,     // `label` hidden
-  ChipGlide,       // `chip` glides to `spot` (and is shown)
-  ChipPlace,       // `chip` is put at `spot` at once
-  ChipHidden,      // `chip` hidden
-  ChipShown,       // `chip` shown
-  MovingChipsHidden,  // the bet and double chips hidden
-  PayingGlide,        // the dealer's paying chip glides to the player and is back on the rack
-  Won,                // the total won is now `money`
-  Pause,              // a pause of `a` seconds
-  Beep,
-  Advice,            // the values of the position `advice`
-  Graded,            // a decision was graded: `text` is the note of a mistake, empty if right
-  InsuranceAsked,    // the question opens; the round waits for AnswerInsurance
-  InsuranceClosed,   // the answer is taken: the options take no more clicks
-  InsuranceLocked,   // the box keeps the answer until the next deal
-  ShuffleAnnounced,  // "Time to shuffle up"
-  SpreadShown,       // the end-of-shoe spread of the 52 faces
-  SpreadGathered,    // ... gathered into the shoe again
-  RoundEnded,        // the round is over; `money` is its result
+// What a Text step writes: a total, a word, or a total with the word of how that hand ended.
+// The screen makes the captions.
+enum class TotalOf : uint8_t { None, Player, Original, Dealer };
+enum class Word : uint8_t {
+  None,
+  SplitCards,
+  Busted,
+  Blackjack,
+  BlackjackPush,
+  NoBlackjack,
+  Win,
+  Lose,
+  Push,
+  Surrender,
 };
+// How a label takes its new text: written in place (shown or hidden as it was), brought into
+// view, or brought into view blinking.
+enum class Show : uint8_t { InPlace, Shown, Blinking };
 
-struct Step {
-  StepKind kind = StepKind::Beep;
-  int a = 0;
-  int b = 0;
+// The kinds of step, each with its own fields.
+namespace step {
+
+struct RoundCardsHidden {};  // the last round's cards taken off the table
+struct ClearForDeal {};      // the round's cards, messages, insurance box and half chip cleared
+struct HideAdvice {};        // the advice panel hidden
+struct DirectHidden {};      // "Click on a chip to bet" and its pointer hidden
+struct DirectShown {};       // ... shown, blinking
+struct TotalsCleared {};     // both total labels emptied
+struct Buttons {             // the controls' states
+  Live live;
+};
+struct Card {  // a card dealt, face up unless `to` the hole
   int card = 0;
   CardTo to = CardTo::PlayerFirst;
-  int k = 0;      // the k-th card drawn to the hand (from 1)
   int index = 0;  // the card's number in the round (0 for the player's first)
   int hand = 0;   // 1 or 2 for a card drawn to a player's hand
-  Label label = Label::PlayerTotal;
+  int drawn = 0;  // for a drawn card: the k-th drawn to that hand or the dealer (from 1)
+};
+struct CardBackHidden {};  // the card back over the hole card is taken away
+struct HoleTurned {        // the hole card is seen
+  int card = 0;
+};
+struct Counts {
+  int running = 0;
+  int trueCount = 0;
+};
+struct GaugeAtDeal {  // the gauge redrawn for the cards dealt from the shoe in play
+  int cardsDealt = 0;
+  int shoeSize = 0;
+};
+struct GaugeFull {};  // a new shoe: the gauge full
+struct Text {         // writing on one of the round's labels
+  Label label = Label::PlayerMsg;
+  TotalOf total = TotalOf::None;
+  int value = 0;  // the total, when there is one
+  Word word = Word::None;
+  Show show = Show::Shown;
+};
+struct LabelHidden {
+  Label label = Label::PlayerMsg;
+};
+struct ChipGlide {  // the chip glides to the spot (and is shown)
   Chip chip = Chip::Bet1;
   Spot spot = Spot::PlayerStack;
-  Money money = 0;
-  std::string text;
-  Live live;
-  AdvicePoint advice;
 };
+struct ChipPlace {  // the chip is put at the spot at once
+  Chip chip = Chip::Bet1;
+  Spot spot = Spot::PlayerStack;
+};
+struct ChipHidden {
+  Chip chip = Chip::Bet1;
+};
+struct ChipShown {
+  Chip chip = Chip::Bet1;
+};
+struct MovingChipsHidden {};  // the bet and double chips hidden
+struct PayingGlide {};        // the dealer's paying chip glides to the player, back on the rack
+struct Won {                  // the total won over the run
+  Money total = 0;
+};
+struct Pause {
+  int seconds = 0;
+};
+struct Beep {};
+struct Advice {  // the values of a position
+  AdvicePoint at;
+};
+struct Graded {      // a decision was graded
+  std::string note;  // the note of a mistake; empty for a right play
+};
+struct InsuranceAsked {};  // the question opens; the round waits for AnswerInsurance
+struct InsuranceClosed {   // the answer is taken: the options take no more clicks
+  bool yes = false;
+};
+struct InsuranceLocked {};   // the box keeps the answer until the next deal
+struct ShuffleAnnounced {};  // "Time to shuffle up"
+struct SpreadShown {};       // the end-of-shoe spread of the 52 faces
+struct SpreadGathered {};    // ... gathered into the shoe again
+struct HandSplit {};         // the pair is now two hands, each with its own bet
+// After a split, the hand now played, told as it takes its first card there; every round ends
+// its player's turn with 0, at the dealer's turn.
+struct HandInPlay {
+  int hand = 0;
+};
+struct RoundEnded {  // the round is over
+  Money result = 0;
+};
+
+}  // namespace step
+
+using Step =
+    std::variant<step::RoundCardsHidden, step::ClearForDeal, step::HideAdvice, step::DirectHidden,
+                 step::DirectShown, step::TotalsCleared, step::Buttons, step::Card,
+                 step::CardBackHidden, step::HoleTurned, step::Counts, step::GaugeAtDeal,
+                 step::GaugeFull, step::Text, step::LabelHidden, step::ChipGlide, step::ChipPlace,
+                 step::ChipHidden, step::ChipShown, step::MovingChipsHidden, step::PayingGlide,
+                 step::Won, step::Pause, step::Beep, step::Advice, step::Graded,
+                 step::InsuranceAsked, step::InsuranceClosed, step::InsuranceLocked,
+                 step::ShuffleAnnounced, step::SpreadShown, step::SpreadGathered, step::HandSplit,
+                 step::HandInPlay, step::RoundEnded>;
 
 using RoundRecord = std::vector<Step>;
 

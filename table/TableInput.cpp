@@ -13,7 +13,7 @@
 namespace bj {
 
 void TableWindow::OnChipClicked(int index) {
-  if (playing_ || !c_.playerChips[index]->isEnabled()) return;
+  if (Busy() || !c_.playerChips[index]->isEnabled()) return;
   const int value = kChipValues[index];
   lastChip_ = index;
   dealerRack_ = kRackChipPlaces[index];
@@ -29,11 +29,11 @@ void TableWindow::OnChipClicked(int index) {
   for (ClickableImage* moving : c_.imgChip) moving->show();
   // Not on exit, where the chip's going would send it: the next Space must not leave the table.
   table_->setFocus(Qt::OtherFocusReason);
-  Play(round_.Bet(value));
+  playback_->Play(round_.Bet(value));
 }
 
 void TableWindow::OnShuffleClicked() {
-  if (playing_) return;
+  if (Busy()) return;
   c_.TimerP->stop();
   c_.TimerD->stop();
   c_.TimerShuf->stop();
@@ -56,22 +56,18 @@ void TableWindow::OnShuffleClicked() {
   c_.lblDirect->setText(QStringLiteral("  Click on a chip to bet"));
   c_.lblDirect->adjustSize();
   c_.TimerBet->start();
-  Play(round_.Shuffle());
+  playback_->Play(round_.Shuffle());
 }
 
 void TableWindow::Act(const RoundRecord& (Round::*action)()) {
-  if (playing_) return;
-  Play((round_.*action)());
+  if (Busy()) return;
+  playback_->Play((round_.*action)());
 }
 
 void TableWindow::OnInsuranceAnswer(bool yes) {
   // Only the first answer counts, and only while the question is open.
-  if (!askingInsurance_) return;
-  askingInsurance_ = false;
-  insuranceTimer_->stop();
-  Play(round_.AnswerInsurance(yes));
-  // The question held the playback; it goes on from the event loop, so the click returns now.
-  QTimer::singleShot(0, this, [this] { PlaySteps(); });
+  if (!playback_->WaitingForAnswer()) return;
+  playback_->Answered(round_.AnswerInsurance(yes));
 }
 
 }  // namespace bj

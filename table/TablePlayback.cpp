@@ -1,53 +1,57 @@
-// Playback of the round's records from the event loop: a queue of steps, of which glides, pauses
-// and the insurance question take time. Each of those arms a timer and returns; the timer goes
-// on with the queue. Nothing waits inside a nested event loop, and nothing polls.
-#include <QLabel>
+#include "table/TablePlayback.h"
+
 #include <QPointer>
-#include <QRadioButton>
 #include <QTimer>
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "context/AppContext.h"
 #include "context/Clock.h"
 #include "rules/Rounding.h"
 #include "rules/Timings.h"
-#include "table/TableWindow.h"
 #include "widgets/ClickableImage.h"
-#include "widgets/MessageBox.h"
 
 namespace bj {
 
-void TableWindow::Play(const RoundRecord& record) {
+TablePlayback::TablePlayback(AppContext& app, StepView& view, QObject* parent)
+    : QObject(parent), app_(app), view_(view) {
+  stepTimer_ = new QTimer(this);
+  stepTimer_->setSingleShot(true);
+  connect(stepTimer_, &QTimer::timeout, this, [this] { OnStepTimer(); });
+  insuranceTimer_ = new QTimer(this);
+  insuranceTimer_->setSingleShot(true);
+  connect(insuranceTimer_, &QTimer::timeout, this, [this] {
+    if (askingInsurance_) emit answerDue();
+  });
+}
+
+void TablePlayback::Play(const RoundRecord& record) {
   queue_.insert(queue_.end(), record.begin(), record.end());
   if (playing_) return;
   playing_ = true;
-  // From the event loop: the click (or accessibility action) that brought the record returns
-  // at once.
   QTimer::singleShot(0, this, [this] { PlaySteps(); });
 }
 
-void TableWindow::PlaySteps() {
+void TablePlayback::PlaySteps() {
   // What a finished glide or pause left on the table is arranged before anything goes on.
-  ArrangeLabels();
+  view_.ArrangeLabels();
   while (!queue_.empty()) {
     const Step step = std::move(queue_.front());
     queue_.pop_front();
-    const QPointer<TableWindow> self(this);
-    const bool done = ShowStep(step);
+    const QPointer<TablePlayback> self(this);
+    const bool done = view_.ShowStep(step);
     // A message box lets the program end, or the window go, while it is open.
     if (!self) return;
     if (!done) return;
-    ArrangeLabels();
+    view_.ArrangeLabels();
   }
   if (askingInsurance_) return;
   playing_ = false;
   emit idle();
 }
 
-bool TableWindow::GlideTo(ClickableImage* control, TwipPoint to, std::function<void()> then) {
-  const int steps = std::max<int>(1, R().AnimSteps);
+bool TablePlayback::GlideTo(ClickableImage* control, TwipPoint to, std::function<void()> then) {
+  const int steps = std::max<int>(1, app_.settings.rules().AnimSteps);
   glide_.control = control;
   glide_.to = to;
   glide_.dx = RoundHalfEven(static_cast<double>(to.left - control->LeftTwips()) / steps);
@@ -64,7 +68,7 @@ bool TableWindow::GlideTo(ClickableImage* control, TwipPoint to, std::function<v
   return false;
 }
 
-void TableWindow::GlideFrame() {
+void TablePlayback::GlideFrame() {
   Glide& g = glide_;
   if (g.stepsLeft > 0) {
     // Each position is shown for one display frame.
@@ -81,7 +85,7 @@ void TableWindow::GlideFrame() {
   PlaySteps();
 }
 
-int TableWindow::MsUntilElapsed(int seconds) const {
+int TablePlayback::MsUntilElapsed(int seconds) const {
   // The wait ends once the elapsed time, rounded to whole seconds, is more than `seconds`.
   const Clock& clock = *app_.clock;
   const double now = clock.SecondsSinceMidnight();
@@ -89,9 +93,9 @@ int TableWindow::MsUntilElapsed(int seconds) const {
   return clock.TimerMs(start + seconds + 0.5 - now);
 }
 
-void TableWindow::Pause(int seconds) { stepTimer_->start(MsUntilElapsed(seconds)); }
+void TablePlayback::Pause(int seconds) { stepTimer_->start(MsUntilElapsed(seconds)); }
 
-void TableWindow::OnStepTimer() {
+void TablePlayback::OnStepTimer() {
   // The timer serves a glide's frames and the pauses between steps.
   if (glide_.control) {
     GlideFrame();
@@ -100,27 +104,16 @@ void TableWindow::OnStepTimer() {
   }
 }
 
-void TableWindow::AskInsurance() {
-  for (QWidget* w :
-       std::initializer_list<QWidget*>{c_.lblIns, c_.lblIns2, c_.optIns_yes, c_.optIns_No}) {
-    w->show();
-  }
-  c_.optIns_yes->setEnabled(true);
-  c_.optIns_No->setEnabled(true);
-  c_.TimerIns->start();
-  // The keyboard answers the question: Space on "No", or an arrow to "Yes".
-  c_.optIns_No->setFocus(Qt::OtherFocusReason);
-  askingInsurance_ = true;
-  const QPointer<TableWindow> self(this);
-  emit insuranceQuestionOpened();
-  // Whoever listens may have closed the window, or answered already.
-  if (!self || !askingInsurance_) return;
+void TablePlayback::StartAnswerDeadline() {
   insuranceTimer_->start(MsUntilElapsed(kInsuranceAnswerSeconds));
 }
 
-void TableWindow::InsuranceDeadline() {
-  // Unanswered for more than 7 whole seconds by the rounded clock: "No".
-  if (askingInsurance_) c_.optIns_No->setChecked(true);
+void TablePlayback::Answered(const RoundRecord& record) {
+  askingInsurance_ = false;
+  insuranceTimer_->stop();
+  Play(record);
+  // The question held the playback; it goes on from the event loop, so the answer returns now.
+  QTimer::singleShot(0, this, [this] { PlaySteps(); });
 }
 
 }  // namespace bj

@@ -2,11 +2,13 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <algorithm>
 #include <array>
+#include <variant>
 
 #include "art/CardArt.h"
 #include "context/AppContext.h"
@@ -14,239 +16,263 @@
 #include "engine/HandValue.h"
 #include "present/Format.h"
 #include "rules/Cards.h"
+#include "table/Captions.h"
 #include "table/ShoeGauge.h"
 #include "table/TableWindow.h"
 #include "widgets/AdvicePanel.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/ClickableImage.h"
 #include "widgets/MessageBox.h"
-#include "widgets/SettingsSaveReport.h"
-#include "widgets/TwipSurface.h"
 
 namespace bj {
 
-namespace {
-
-void ClearOption(QRadioButton* option) {
-  option->setAutoExclusive(false);
-  option->setChecked(false);
-  option->setAutoExclusive(true);
+bool TableWindow::ShowStep(const Step& step) {
+  return std::visit([this](const auto& s) { return Display(s); }, step);
 }
 
-}  // namespace
+// ---- the table cleared for a bet and a deal ----
 
-bool TableWindow::ShowStep(const Step& s) {
-  switch (s.kind) {
-    case StepKind::RoundCardsHidden:
-      HideRoundCards();
-      return true;
-    case StepKind::ClearForDeal:
-      ClearForDeal();
-      return true;
-    case StepKind::HideAdvice:
-      advice_->Hide();
-      return true;
-    case StepKind::DirectHidden:
-      c_.lblDirect->hide();
-      c_.imgPoint04->hide();
-      c_.TimerBet->stop();
-      return true;
-    case StepKind::DirectShown:
-      c_.lblDirect->show();
-      c_.TimerBet->start();
-      return true;
-    case StepKind::TotalsCleared:
-      c_.lblPlayer_Tot->setText(QString());
-      c_.lblDealer_Tot->setText(QString());
-      return true;
-    case StepKind::Buttons:
-      ApplyLive(s.live);
-      return true;
-    case StepKind::Card:
-      // After a split the hand that receives a card is the hand in play.
-      if (s.to == CardTo::PlayerHit && split_) handInPlay_ = s.hand;
-      return ShowCard(s);
-    case StepKind::CardBackHidden:
-      // The dealer's turn: no hand of the player's is in play any more.
-      handInPlay_ = 0;
-      c_.imgCrdBck[0]->hide();
-      return true;
-    case StepKind::HoleTurned:
-      c_.cards[1]->setAccessibleName(art::CardName(CardFace(s.card)));
-      return true;
-    case StepKind::Counts:
-      RefreshCounts(s.a, s.b);
-      return true;
-    case StepKind::GaugeAtDeal:
-      c_.picTherm->Clear();
-      c_.picTherm->DrawShare(ShoeGauge::ShareLeft(s.b, s.a));
-      return true;
-    case StepKind::GaugeFull:
-      c_.picTherm->DrawShare(100);
-      return true;
-    case StepKind::Text:
-      ShowText(s.label, QString::fromStdString(s.text), s.a);
-      return true;
-    case StepKind::LabelHidden:
-      LabelOf(s.label)->hide();
-      return true;
-    case StepKind::ChipGlide:
-      // The second bet going to its spot is the split.
-      if (s.chip == Chip::Bet2 && s.spot == Spot::BetSpot2) split_ = true;
-      return GlideTo(ChipOf(s.chip), SpotOf(s.spot));
-    case StepKind::ChipPlace: {
-      const TwipPoint at = SpotOf(s.spot);
-      ChipOf(s.chip)->MoveTwips(at.left, at.top);
-      return true;
-    }
-    case StepKind::ChipHidden:
-      ChipOf(s.chip)->hide();
-      return true;
-    case StepKind::ChipShown:
-      ChipOf(s.chip)->show();
-      return true;
-    case StepKind::MovingChipsHidden:
-      for (int i = 0; i < 4; ++i) c_.imgChip[i]->hide();
-      return true;
-    case StepKind::PayingGlide: {
-      ClickableImage* paying = c_.imgChip[4];
-      const TwipPoint rack = dealerRack_;
-      return GlideTo(paying, playerStack_,
-                     [paying, rack] { paying->MoveTwips(rack.left, rack.top); });
-    }
-    case StepKind::Won:
-      RefreshWon(s.money);
-      return true;
-    case StepKind::Pause:
-      Pause(s.a);
-      return false;
-    case StepKind::Beep:
-      Beep();
-      return true;
-    case StepKind::Advice:
-      // The display follows at the next deal or card drawn; what is shown stays until the next bet.
-      if (stratAdvOn_) ShowTableAdvice(s.advice);
-      return true;
-    case StepKind::Graded:
-      ShowNote(s.text);
-      return true;
-    case StepKind::InsuranceAsked:
-      AskInsurance();
-      return false;
-    case StepKind::InsuranceClosed:
-    case StepKind::InsuranceLocked:
-      CloseInsuranceBox();
-      return true;
-    case StepKind::ShuffleAnnounced:
-      MessageBoxes::Ask(this, QStringLiteral("Time to shuffle up"), QStringLiteral("Blackjack"),
-                        MsgButtons::Ok, MsgIcon::Information);
-      return true;
-    case StepKind::SpreadShown:
-      ShowSpread();
-      return true;
-    case StepKind::SpreadGathered:
-      GatherSpread();
-      return true;
-    case StepKind::RoundEnded: {
-      handInPlay_ = 0;
-      RoundSummary summary = round_.LastSummary();
-      summary.endedAt = QDateTime::currentSecsSinceEpoch();
-      emit roundEnded(summary);
-      return true;
-    }
-  }
+bool TableWindow::Display(const step::RoundCardsHidden&) {
+  HideRoundCards();
   return true;
 }
 
-bool TableWindow::ShowCard(const Step& s) {
+bool TableWindow::Display(const step::ClearForDeal&) {
+  ClearForDeal();
+  return true;
+}
+
+bool TableWindow::Display(const step::HideAdvice&) {
+  advice_->Hide();
+  return true;
+}
+
+bool TableWindow::Display(const step::DirectHidden&) {
+  c_.lblDirect->hide();
+  c_.imgPoint04->hide();
+  c_.TimerBet->stop();
+  return true;
+}
+
+bool TableWindow::Display(const step::DirectShown&) {
+  c_.lblDirect->show();
+  c_.TimerBet->start();
+  return true;
+}
+
+bool TableWindow::Display(const step::TotalsCleared&) {
+  c_.lblPlayer_Tot->setText(QString());
+  c_.lblDealer_Tot->setText(QString());
+  return true;
+}
+
+bool TableWindow::Display(const step::Buttons& s) {
+  ApplyLive(s.live);
+  return true;
+}
+
+// ---- cards ----
+
+bool TableWindow::Display(const step::Card& s) {
   const int place = std::min<int>(s.index, kCardPlaces - 1);
   ClickableImage* card = c_.cards[place];
   ShowCardAt(place, s.card, s.to != CardTo::Hole);
   switch (s.to) {
     case CardTo::PlayerFirst:
-      return GlideTo(card, kPlayerPlace1);
+      return playback_->GlideTo(card, kPlayerPlace1);
     case CardTo::Hole:
       // The first round the back glides from the shoe; later it is already at the hole place.
-      return GlideTo(c_.imgCrdBck[0], kHolePlace, [card] {
+      return playback_->GlideTo(c_.imgCrdBck[0], kHolePlace, [card] {
         card->MoveTwips(kHolePlace.left, kHolePlace.top);
         card->show();
       });
     case CardTo::PlayerSecond:
-      return GlideTo(card, kPlayerPlace2);
+      return playback_->GlideTo(card, kPlayerPlace2);
     case CardTo::Up:
-      return GlideTo(card, kUpPlace);
+      return playback_->GlideTo(card, kUpPlace);
     case CardTo::PlayerHit:
-      return GlideTo(card, PlayerCardPlace(s.hand, s.k));
+      return playback_->GlideTo(card, PlayerCardPlace(s.hand, s.drawn));
     case CardTo::DealerHit:
-      return GlideTo(card, DealerCardPlace(s.k, s.index));
+      return playback_->GlideTo(card, DealerCardPlace(s.drawn, s.index));
   }
   return true;
 }
 
-void TableWindow::ShowCardAt(int place, int card, bool faceUp) {
-  ClickableImage* image = c_.cards[place];
-  const int face = CardFace(card);
-  // A screen reader learns the face of a card only once it lies face up.
-  image->SetArt(CardArt(face), faceUp ? art::CardName(face) : art::CardBackName());
+bool TableWindow::Display(const step::CardBackHidden&) {
+  c_.imgCrdBck[0]->hide();
+  return true;
 }
 
-void TableWindow::HideRoundCards() {
-  for (ClickableImage* place : c_.cards) {
-    place->hide();
-    place->MoveTwips(kShoePlace.left, kShoePlace.top);
-  }
+bool TableWindow::Display(const step::HoleTurned& s) {
+  c_.cards[1]->setAccessibleName(art::CardName(CardFace(s.card)));
+  return true;
 }
 
-void TableWindow::ClearForDeal() {
-  HideRoundCards();
-  split_ = false;
-  handInPlay_ = 0;
-  c_.TimerD->stop();
-  c_.TimerP->stop();
-  for (QLabel* l : {c_.lblPlayer_msg, c_.lblDealer_Msg, c_.lblSplit_Right, c_.lblSplit_Left})
-    l->hide();
-  ClearInsuranceBox();
+bool TableWindow::Display(const step::HandSplit&) {
+  split_ = true;
+  return true;
 }
 
-void TableWindow::ClearInsuranceBox() {
+bool TableWindow::Display(const step::HandInPlay& s) {
+  // Only two hands need telling apart.
+  handInPlay_ = split_ ? s.hand : 0;
+  return true;
+}
+
+bool TableWindow::Display(const step::SpreadShown&) {
+  ShowSpread();
+  return true;
+}
+
+bool TableWindow::Display(const step::SpreadGathered&) {
+  GatherSpread();
+  return true;
+}
+
+// ---- the counts and the shoe ----
+
+bool TableWindow::Display(const step::Counts& s) {
+  RefreshCounts(s.running, s.trueCount);
+  return true;
+}
+
+bool TableWindow::Display(const step::GaugeAtDeal& s) {
+  c_.picTherm->Clear();
+  c_.picTherm->DrawShare(ShoeGauge::ShareLeft(s.shoeSize, s.cardsDealt));
+  return true;
+}
+
+bool TableWindow::Display(const step::GaugeFull&) {
+  c_.picTherm->DrawShare(100);
+  return true;
+}
+
+bool TableWindow::Display(const step::ShuffleAnnounced&) {
+  MessageBoxes::Ask(this, QStringLiteral("Time to shuffle up"), QStringLiteral("Blackjack"),
+                    MsgButtons::Ok, MsgIcon::Information);
+  return true;
+}
+
+// ---- writing ----
+
+bool TableWindow::Display(const step::Text& s) {
+  ShowText(s.label, CaptionOf(s), s.show);
+  return true;
+}
+
+bool TableWindow::Display(const step::LabelHidden& s) {
+  LabelOf(s.label)->hide();
+  return true;
+}
+
+bool TableWindow::Display(const step::Won& s) {
+  RefreshWon(s.total);
+  return true;
+}
+
+bool TableWindow::Display(const step::Beep&) {
+  Beep();
+  return true;
+}
+
+bool TableWindow::Display(const step::Advice& s) {
+  // The display follows at the next deal or card drawn; what is shown stays until the next bet.
+  if (stratAdvOn_) ShowTableAdvice(s.at);
+  return true;
+}
+
+bool TableWindow::Display(const step::Graded& s) {
+  ShowNote(s.note);
+  return true;
+}
+
+// ---- chips ----
+
+bool TableWindow::Display(const step::ChipGlide& s) {
+  return playback_->GlideTo(ChipOf(s.chip), SpotOf(s.spot));
+}
+
+bool TableWindow::Display(const step::ChipPlace& s) {
+  const TwipPoint at = SpotOf(s.spot);
+  ChipOf(s.chip)->MoveTwips(at.left, at.top);
+  return true;
+}
+
+bool TableWindow::Display(const step::ChipHidden& s) {
+  ChipOf(s.chip)->hide();
+  return true;
+}
+
+bool TableWindow::Display(const step::ChipShown& s) {
+  ChipOf(s.chip)->show();
+  return true;
+}
+
+bool TableWindow::Display(const step::MovingChipsHidden&) {
+  for (int i = 0; i < 4; ++i) c_.imgChip[i]->hide();
+  return true;
+}
+
+bool TableWindow::Display(const step::PayingGlide&) {
+  ClickableImage* paying = c_.imgChip[4];
+  const TwipPoint rack = dealerRack_;
+  return playback_->GlideTo(paying, playerStack_,
+                            [paying, rack] { paying->MoveTwips(rack.left, rack.top); });
+}
+
+// ---- time, the insurance question and the round's end ----
+
+bool TableWindow::Display(const step::Pause& s) {
+  playback_->Pause(s.seconds);
+  return false;
+}
+
+bool TableWindow::Display(const step::InsuranceAsked&) {
+  AskInsurance();
+  return false;
+}
+
+bool TableWindow::Display(const step::InsuranceClosed&) {
+  CloseInsuranceBox();
+  return true;
+}
+
+bool TableWindow::Display(const step::InsuranceLocked&) {
+  CloseInsuranceBox();
+  return true;
+}
+
+bool TableWindow::Display(const step::RoundEnded&) {
+  RoundSummary summary = round_.LastSummary();
+  summary.endedAt = QDateTime::currentSecsSinceEpoch();
+  emit roundEnded(summary);
+  return true;
+}
+
+void TableWindow::AskInsurance() {
   for (QWidget* w :
        std::initializer_list<QWidget*>{c_.lblIns, c_.lblIns2, c_.optIns_yes, c_.optIns_No}) {
-    w->hide();
+    w->show();
   }
-  ClearOption(c_.optIns_yes);
-  ClearOption(c_.optIns_No);
-  c_.TimerIns->stop();
-  c_.imgPoint02->hide();
-  // The half chip goes back to its rest.
-  c_.imgChip_Half->hide();
-  c_.imgChip_Half->MoveTwips(kHalfChipRest.left, kHalfChipRest.top);
+  c_.optIns_yes->setEnabled(true);
+  c_.optIns_No->setEnabled(true);
+  c_.TimerIns->start();
+  // The keyboard answers the question: Space on "No", or an arrow to "Yes".
+  c_.optIns_No->setFocus(Qt::OtherFocusReason);
+  playback_->HoldForAnswer();
+  const QPointer<TableWindow> self(this);
+  emit insuranceQuestionOpened();
+  // Whoever listens may have closed the window, or answered already.
+  if (!self || !playback_->WaitingForAnswer()) return;
+  playback_->StartAnswerDeadline();
 }
 
-void TableWindow::ShowSpread() {
-  HideRoundCards();
-  // A new shoe starts on a clear table: no advice or insurance question of the last round.
-  advice_->Hide();
-  ClearInsuranceBox();
-  c_.TimerP->stop();
-  c_.TimerD->stop();
-  for (QLabel* l : {c_.lblPlayer_msg, c_.lblDealer_Msg, c_.lblDealer_Tot, c_.lblPlayer_Tot,
-                    c_.lblSplit_Right, c_.lblSplit_Left}) {
-    l->hide();
-  }
-  // The 52 faces spread in a shallow V that dips to the middle.
-  for (int i = 0; i < 52; ++i) {
-    const int top = i <= 25 ? 2760 + 40 * i : 4840 - 40 * i;
-    c_.imgCard[i]->MoveTwips(1000 + 100 * i, top);
-    c_.imgCard[i]->show();
-  }
+void TableWindow::InsuranceDeadline() {
+  // Unanswered for more than 7 whole seconds by the rounded clock: "No".
+  c_.optIns_No->setChecked(true);
 }
 
-void TableWindow::GatherSpread() {
-  for (ClickableImage* face : c_.imgCard) {
-    face->hide();
-    face->MoveTwips(kShoePlace.left, kShoePlace.top);
-  }
-}
+// ---- the controls and the labels ----
 
 void TableWindow::ApplyLive(const Live& live) {
   c_.cmdStand->setEnabled(live.stand);
@@ -303,65 +329,13 @@ QLabel* TableWindow::LabelOf(Label label) const {
   return c_.lblPlayer_msg;
 }
 
-void TableWindow::ShowText(Label label, const QString& text, int mode) {
+void TableWindow::ShowText(Label label, const QString& text, Show show) {
   QLabel* l = LabelOf(label);
   l->setText(text);
   l->adjustSize();
-  if (mode >= 1) l->show();
+  if (show != Show::InPlace) l->show();
   // Results blink; news and totals stand still.
-  if (mode == 2) (label == Label::PlayerMsg ? c_.TimerP : c_.TimerD)->start();
-}
-
-ClickableImage* TableWindow::ChipOf(Chip chip) const {
-  switch (chip) {
-    case Chip::Bet1:
-      return c_.imgChip[0];
-    case Chip::Bet2:
-      return c_.imgChip[1];
-    case Chip::Double1:
-      return c_.imgChip[2];
-    case Chip::Double2:
-      return c_.imgChip[3];
-    case Chip::Paying:
-      return c_.imgChip[4];
-    case Chip::Half:
-      return c_.imgChip_Half;
-  }
-  return c_.imgChip_Half;
-}
-
-TwipPoint TableWindow::SpotOf(Spot spot) const {
-  switch (spot) {
-    case Spot::PlayerStack:
-      return playerStack_;
-    case Spot::DealerRack:
-      return dealerRack_;
-    case Spot::BetSpot:
-      return kBetSpot;
-    case Spot::BetSpot2:
-      return kBetSpot2;
-    case Spot::DoubleSpot1:
-      return kDoubleSpot1;
-    case Spot::DoubleSpot2:
-      return kDoubleSpot2;
-    case Spot::InsuranceSpot:
-      return kInsuranceSpot;
-    case Spot::SurrenderSpot:
-      return kSurrenderSpot;
-    case Spot::LostInsuranceSpot:
-      return kLostInsuranceSpot;
-    case Spot::HalfChipRest:
-      return kHalfChipRest;
-  }
-  return kHalfChipRest;
-}
-
-void TableWindow::CloseInsuranceBox() {
-  // Only the first answer counts: the options take no second click while the round goes on.
-  c_.optIns_yes->setEnabled(false);
-  c_.optIns_No->setEnabled(false);
-  c_.TimerIns->stop();
-  c_.imgPoint02->hide();
+  if (show == Show::Blinking) (label == Label::PlayerMsg ? c_.TimerP : c_.TimerD)->start();
 }
 
 void TableWindow::RefreshCounts(int running, int trueCount) {
@@ -412,15 +386,5 @@ void TableWindow::SetChipsEnabled(bool enabled) {
 }
 
 void TableWindow::Beep() { QApplication::beep(); }
-
-void TableWindow::OnFaster() {
-  const FileWriteResult result = app_.settings.Faster();
-  ReportSettingsSave(app_, this, result);
-}
-
-void TableWindow::OnSlower() {
-  const FileWriteResult result = app_.settings.Slower();
-  ReportSettingsSave(app_, this, result);
-}
 
 }  // namespace bj

@@ -72,12 +72,9 @@ TableWindow::TableWindow(AppContext& app, QWidget* parent)
   advice_ = std::make_unique<AdvicePanel>(c_.lblStrat, c_.lblWhite, c_.lblSplit, c_.lblStand,
                                           c_.lblDraw, c_.lblDbl);
   advice_->SetChoiceLabels(c_.lblSurrender, c_.lblInsure, c_.lblNoInsure);
-  stepTimer_ = new QTimer(this);
-  stepTimer_->setSingleShot(true);
-  connect(stepTimer_, &QTimer::timeout, this, [this] { OnStepTimer(); });
-  insuranceTimer_ = new QTimer(this);
-  insuranceTimer_->setSingleShot(true);
-  connect(insuranceTimer_, &QTimer::timeout, this, [this] { InsuranceDeadline(); });
+  playback_ = new TablePlayback(app_, *this, this);
+  connect(playback_, &TablePlayback::idle, this, &TableWindow::idle);
+  connect(playback_, &TablePlayback::answerDue, this, [this] { InsuranceDeadline(); });
   BuildMenus();
   ConnectControls();
   FollowSettings();
@@ -90,26 +87,6 @@ TableWindow::TableWindow(AppContext& app, QWidget* parent)
   table_->setMinimumSize(surface_->DesignedPx(kSmallestScale));
   OpenOnScreen();
   c_.TimerShuf->start();
-}
-
-int TableWindow::SpeedOf(int animSteps) {
-  // Faster takes kAnimStepsChange steps off down to one step, the fastest; each such change is
-  // one speed. The slowest speed takes in every longer glide.
-  const int slower = (std::max(animSteps, 1) - 1 + kAnimStepsChange - 1) / kAnimStepsChange;
-  return std::max(1, kSpeeds - slower);
-}
-
-void TableWindow::RefreshSpeedMenu() {
-  const int steps = R().AnimSteps;
-  const int speed = SpeedOf(steps);
-  if (auto* label = findChild<QAction*>(QStringLiteral("mnuAniSpeed"))) {
-    label->setText(QStringLiteral("Speed %1 of %2").arg(speed).arg(kSpeeds));
-  }
-  if (auto* faster = findChild<QAction*>(QStringLiteral("mnuAniFast")))
-    faster->setEnabled(steps > 1);
-  if (auto* slower = findChild<QAction*>(QStringLiteral("mnuAniSlow"))) {
-    slower->setEnabled(speed > 1);
-  }
 }
 
 double TableWindow::Scale() const { return surface_->Scale(); }
@@ -193,15 +170,7 @@ void TableWindow::BuildMenus() {
     connect(action, &QAction::triggered, this, slot);
     return action;
   };
-  QMenu* animation = bar->addMenu(QStringLiteral("&Animation"));
-  animation->setObjectName(QStringLiteral("mnuAnimation"));
-  // The speed in words at the head of the menu, kept up to date as the speed changes.
-  QAction* speed = animation->addAction(QString());
-  speed->setObjectName(QStringLiteral("mnuAniSpeed"));
-  speed->setEnabled(false);
-  animation->addSeparator();
-  item(animation, "mnuAniFast", "&Faster", [this] { OnFaster(); });
-  item(animation, "mnuAniSlow", "&Slower", [this] { OnSlower(); });
+  BuildSpeedMenu(bar);
 
   QMenu* advice = bar->addMenu(QStringLiteral("S&trategy/Advantage"));
   advice->setObjectName(QStringLiteral("mnuStrat_Adv"));
@@ -215,7 +184,6 @@ void TableWindow::BuildMenus() {
     onOff->addAction(a);
   }
   (stratAdvOn_ ? on : off)->setChecked(true);
-  RefreshSpeedMenu();
   // Every decision is graded either way; this only says whether a mistake's note is shown.
   advice->addSeparator();
   mistakeNotes_ = advice->addAction(QStringLiteral("&Mistake Notes"));
@@ -336,7 +304,7 @@ void TableWindow::SavePreferences(const Preferences& prefs) {
 
 void TableWindow::CheckMyCount() {
   // Asked between plays only: while the table plays, the counts are still moving.
-  if (!countsHidden_ || playing_) return;
+  if (!countsHidden_ || Busy()) return;
   // On the heap: if the table goes while the question is open, it takes the question with it.
   const QPointer<QInputDialog> ask = new QInputDialog(this);
   ask->setObjectName(QStringLiteral("dlgCheckCount"));

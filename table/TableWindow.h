@@ -1,14 +1,13 @@
 #pragma once
 // frmBlkJck: the table where the player bets, plays rounds against the dealer, watches the
 // counts and sees the value of each option for the hand in play. The rules of play live in the
-// round (game/); this window passes the player's clicks to it and plays back what it answers,
-// with glides, pauses, beeps and blinking messages.
+// round (game/); this window passes the player's clicks to it and shows what it answers, step by
+// step, as its playback (TablePlayback) plays the steps in time: glides, pauses, beeps and
+// blinking messages.
 #include <QMainWindow>
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
-#include <deque>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -18,10 +17,11 @@
 #include "rules/Shoe.h"
 #include "rules/Timings.h"
 #include "table/TableControls.h"
+#include "table/TablePlayback.h"
 
 class QAction;
 class QLabel;
-class QTimer;
+class QMenuBar;
 
 namespace bj {
 
@@ -32,7 +32,7 @@ class Engine;
 class TwipSurface;
 struct Rules;
 
-class TableWindow : public QMainWindow {
+class TableWindow : public QMainWindow, private StepView {
   Q_OBJECT
 
  public:
@@ -61,7 +61,7 @@ class TableWindow : public QMainWindow {
 
   // Something is still being played back (a glide, a pause, the insurance question): clicks on
   // the table start nothing until it is done.
-  bool Busy() const { return playing_; }
+  bool Busy() const { return playback_->Busy(); }
   // The strategy display is on.
   bool StratAdvOn() const { return stratAdvOn_; }
   // Count practice: the counts and the gauge are hidden; the counting goes on unseen.
@@ -109,54 +109,85 @@ class TableWindow : public QMainWindow {
   void OnInsuranceAnswer(bool yes);
   void Act(const RoundRecord& (Round::*action)());
 
-  // Playback of the round's records (TablePlayback.cpp).
-  void Play(const RoundRecord& record);
-  void PlaySteps();
-  // Shows one step; false when the step goes on in time and calls PlaySteps when it is done.
-  bool ShowStep(const Step& step);
-  // Starts a glide in AnimSteps steps, one display frame each; true when the control is at
-  // `to` already and nothing needs to wait.
-  bool GlideTo(ClickableImage* control, TwipPoint to, std::function<void()> then = {});
-  void GlideFrame();
-  void OnStepTimer();
-  void Pause(int seconds);
-  int MsUntilElapsed(int seconds) const;
+  // The steps as the table shows them (TableShow.cpp): ShowStep, for the playback, hands each
+  // to its Display; true when it is shown, false when it goes on in time.
+  bool ShowStep(const Step& step) override;
+  bool Display(const step::RoundCardsHidden&);
+  bool Display(const step::ClearForDeal&);
+  bool Display(const step::HideAdvice&);
+  bool Display(const step::DirectHidden&);
+  bool Display(const step::DirectShown&);
+  bool Display(const step::TotalsCleared&);
+  bool Display(const step::Buttons& s);
+  bool Display(const step::Card& s);
+  bool Display(const step::CardBackHidden&);
+  bool Display(const step::HoleTurned& s);
+  bool Display(const step::Counts& s);
+  bool Display(const step::GaugeAtDeal& s);
+  bool Display(const step::GaugeFull&);
+  bool Display(const step::Text& s);
+  bool Display(const step::LabelHidden& s);
+  bool Display(const step::ChipGlide& s);
+  bool Display(const step::ChipPlace& s);
+  bool Display(const step::ChipHidden& s);
+  bool Display(const step::ChipShown& s);
+  bool Display(const step::MovingChipsHidden&);
+  bool Display(const step::PayingGlide&);
+  bool Display(const step::Won& s);
+  bool Display(const step::Pause& s);
+  bool Display(const step::Beep&);
+  bool Display(const step::Advice& s);
+  bool Display(const step::Graded& s);
+  bool Display(const step::InsuranceAsked&);
+  bool Display(const step::InsuranceClosed&);
+  bool Display(const step::InsuranceLocked&);
+  bool Display(const step::ShuffleAnnounced&);
+  bool Display(const step::SpreadShown&);
+  bool Display(const step::SpreadGathered&);
+  bool Display(const step::HandSplit&);
+  bool Display(const step::HandInPlay& s);
+  bool Display(const step::RoundEnded&);
   void AskInsurance();
   void InsuranceDeadline();
 
-  // What the steps show (TableShow.cpp).
-  bool ShowCard(const Step& step);
+  // What the steps move and clear (TableCards.cpp).
   void ShowCardAt(int place, int card, bool faceUp);
   void HideRoundCards();
   void ClearForDeal();
   void ShowSpread();
   void GatherSpread();
-  void ApplyLive(const Live& live);
-  void FollowWithFocus();
-  void ShowText(Label label, const QString& text, int mode);
-  QLabel* LabelOf(Label label) const;
   ClickableImage* ChipOf(Chip chip) const;
   TwipPoint SpotOf(Spot spot) const;
   void CloseInsuranceBox();
   void ClearInsuranceBox();
 
-  // Where the round's writing stands (TableLabels.cpp).
-  void ArrangeLabels();
-  void MarkHandInPlay();
-  bool Present(const QLabel* label) const;
-  std::vector<QLabel*> RoundLabels() const;
-  QPoint WantedPlace(const QLabel* label) const;
+  // The controls and writing the steps change (TableShow.cpp).
+  void ApplyLive(const Live& live);
+  void FollowWithFocus();
+  void ShowText(Label label, const QString& text, Show show);
+  QLabel* LabelOf(Label label) const;
   void RefreshCounts(int running, int trueCount);
   void ShowTableAdvice(const AdvicePoint& at);
   void ShowNote(const std::string& note);
-  void SetMistakeNotes(bool on);
   void RefreshWon(Money total);
   void SetChipsEnabled(bool enabled);
   void Beep();
 
+  // Where the round's writing stands (TableLabels.cpp).
+  void ArrangeLabels() override;
+  void MarkHandInPlay();
+  bool Present(const QLabel* label) const;
+  std::vector<QLabel*> RoundLabels() const;
+  QPoint WantedPlace(const QLabel* label) const;
+
+  // The animation speed (TableSpeed.cpp).
+  void BuildSpeedMenu(QMenuBar* bar);
   void RefreshSpeedMenu();
   void OnFaster();
   void OnSlower();
+
+  // The trainer's preferences.
+  void SetMistakeNotes(bool on);
   void SetCountsHidden(bool hidden);
   // Stores the preferences; a failure is reported, the choice stays in force for this run.
   void SavePreferences(const Preferences& prefs);
@@ -167,7 +198,7 @@ class TableWindow : public QMainWindow {
   bool shownOnce_ = false;
   // The chip of the last bet: the keyboard's place when the next bet is due.
   int lastChip_ = 0;
-  // The hand in play after a split (1 or 2) while its cards are being played back; 0 otherwise.
+  // The round being played back has two hands, and the one in play (1 or 2; 0 for none).
   bool split_ = false;
   int handInPlay_ = 0;
   TableControls c_;
@@ -187,19 +218,7 @@ class TableWindow : public QMainWindow {
   TwipPoint playerStack_;
   TwipPoint dealerRack_;
 
-  std::deque<Step> queue_;
-  bool playing_ = false;
-  bool askingInsurance_ = false;
-  QTimer* stepTimer_ = nullptr;
-  QTimer* insuranceTimer_ = nullptr;
-  struct Glide {
-    ClickableImage* control = nullptr;
-    TwipPoint to;
-    int dx = 0;
-    int dy = 0;
-    int stepsLeft = 0;
-    std::function<void()> then;
-  } glide_;
+  TablePlayback* playback_ = nullptr;
 };
 
 }  // namespace bj

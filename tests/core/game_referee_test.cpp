@@ -19,6 +19,7 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "game/Round.h"
@@ -595,9 +596,9 @@ class RefereeTable {
 
   void CheckCards() {
     std::vector<Dealt> shown;
-    for (const Step& s : records_) {
-      if (s.kind == StepKind::Card) {
-        shown.push_back({s.card, s.to, s.to == CardTo::PlayerHit ? s.hand : 0});
+    for (const Step& step : records_) {
+      if (const auto* s = std::get_if<step::Card>(&step)) {
+        shown.push_back({s->card, s->to, s->to == CardTo::PlayerHit ? s->hand : 0});
       }
     }
     Expect(shown == dealt_, "the cards dealt and where they went");
@@ -620,12 +621,12 @@ class RefereeTable {
       const Chip bet = i == 1 ? Chip::Bet1 : Chip::Bet2;
       ChipEnd end = ChipEnd::None;
       for (std::size_t k = 0; k < records_.size(); ++k) {
-        const Step& s = records_[k];
-        if (s.kind != StepKind::ChipGlide || s.chip != bet) continue;
-        if (s.spot == Spot::DealerRack) end = ChipEnd::Taken;
-        if (s.spot == Spot::PlayerStack) {
+        const auto* s = std::get_if<step::ChipGlide>(&records_[k]);
+        if (!s || s->chip != bet) continue;
+        if (s->spot == Spot::DealerRack) end = ChipEnd::Taken;
+        if (s->spot == Spot::PlayerStack) {
           const bool paid =
-              k + 1 < records_.size() && records_[k + 1].kind == StepKind::PayingGlide;
+              k + 1 < records_.size() && std::holds_alternative<step::PayingGlide>(records_[k + 1]);
           end = paid ? ChipEnd::Paid : ChipEnd::Returned;
         }
       }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -145,9 +146,10 @@ class Table {
 // 1 and 2 a card drawn to that hand, d a card the dealer drew.
 std::string CardLetters(const RoundRecord& record) {
   std::string out;
-  for (const Step& s : record) {
-    if (s.kind != StepKind::Card) continue;
-    switch (s.to) {
+  for (const Step& step : record) {
+    const auto* s = std::get_if<step::Card>(&step);
+    if (!s) continue;
+    switch (s->to) {
       case CardTo::PlayerFirst:
         out += 'P';
         break;
@@ -161,7 +163,7 @@ std::string CardLetters(const RoundRecord& record) {
         out += 'U';
         break;
       case CardTo::PlayerHit:
-        out += static_cast<char>('0' + s.hand);
+        out += static_cast<char>('0' + s->hand);
         break;
       case CardTo::DealerHit:
         out += 'd';
@@ -174,33 +176,59 @@ std::string CardLetters(const RoundRecord& record) {
 std::vector<int> CardNumbers(const RoundRecord& record) {
   std::vector<int> out;
   for (const Step& s : record) {
-    if (s.kind == StepKind::Card) out.push_back(s.card);
+    if (const auto* card = std::get_if<step::Card>(&s)) out.push_back(card->card);
   }
   return out;
 }
 
 // The messages of the result: "P:" beside the player's cards, "D:" beside the dealer's, "T:"
 // the player's total when it reads "Original Tot.", "R:" and "L:" a busted split hand.
+// The captions as the table writes them, worked out here: a total, a word, or both.
+std::string Caption(const step::Text& t) {
+  std::string total;
+  switch (t.total) {
+    case TotalOf::None:
+      break;
+    case TotalOf::Player:
+      total = "Player Total " + std::to_string(t.value);
+      break;
+    case TotalOf::Original:
+      total = "Original Tot. " + std::to_string(t.value);
+      break;
+    case TotalOf::Dealer:
+      total = "Dealers Total " + std::to_string(t.value);
+      break;
+  }
+  static const std::array<const char*, 10> kWords = {
+      "",    "SPLIT CARDS", "BUSTED", "BLACKJACK", "BLACKJACK -> PUSH", "NO BLACKJACK",
+      "WIN", "LOSE",        "PUSH",   "SURRENDER"};
+  const std::string word = kWords.at(static_cast<std::size_t>(t.word));
+  if (total.empty()) return word;
+  return word.empty() ? total : total + "   " + word;
+}
+
 std::vector<std::string> Messages(const RoundRecord& record) {
   std::vector<std::string> out;
-  for (const Step& s : record) {
-    if (s.kind != StepKind::Text) continue;
-    const bool busted = s.text.find("BUSTED") != std::string::npos;
-    switch (s.label) {
+  for (const Step& step : record) {
+    const auto* s = std::get_if<step::Text>(&step);
+    if (!s) continue;
+    const std::string text = Caption(*s);
+    const bool busted = text.find("BUSTED") != std::string::npos;
+    switch (s->label) {
       case Label::PlayerMsg:
-        out.push_back("P:" + s.text);
+        out.push_back("P:" + text);
         break;
       case Label::DealerMsg:
-        out.push_back("D:" + s.text);
+        out.push_back("D:" + text);
         break;
       case Label::PlayerTotal:
-        if (s.text.starts_with("Original Tot.")) out.push_back("T:" + s.text);
+        if (text.starts_with("Original Tot.")) out.push_back("T:" + text);
         break;
       case Label::SplitRight:
-        if (busted) out.push_back("R:" + s.text);
+        if (busted) out.push_back("R:" + text);
         break;
       case Label::SplitLeft:
-        if (busted) out.push_back("L:" + s.text);
+        if (busted) out.push_back("L:" + text);
         break;
       case Label::DealerTotal:
         break;
@@ -209,15 +237,29 @@ std::vector<std::string> Messages(const RoundRecord& record) {
   return out;
 }
 
-int CountKind(const RoundRecord& record, StepKind kind) {
-  return static_cast<int>(std::count_if(record.begin(), record.end(),
-                                        [kind](const Step& s) { return s.kind == kind; }));
+template <class Kind>
+int CountKind(const RoundRecord& record) {
+  return static_cast<int>(std::count_if(
+      record.begin(), record.end(), [](const Step& s) { return std::holds_alternative<Kind>(s); }));
 }
 
-std::ptrdiff_t FirstOf(const RoundRecord& record, StepKind kind) {
+template <class Kind>
+std::ptrdiff_t FirstOf(const RoundRecord& record) {
   return std::find_if(record.begin(), record.end(),
-                      [kind](const Step& s) { return s.kind == kind; }) -
+                      [](const Step& s) { return std::holds_alternative<Kind>(s); }) -
          record.begin();
+}
+
+// The first step of that kind; the test fails where there is none.
+template <class Kind>
+const Kind& First(const RoundRecord& record) {
+  const auto at = static_cast<std::size_t>(FirstOf<Kind>(record));
+  static const Kind none{};
+  if (at >= record.size()) {
+    ADD_FAILURE() << "no such step";
+    return none;
+  }
+  return std::get<Kind>(record[at]);
 }
 
 // The counts when exactly the given cards have been seen face up in a fresh shoe.
@@ -651,8 +693,8 @@ TEST(RoundPlay, SettlesEachRoundByTheRules) {
     EXPECT_EQ(t.round.LastSummary().won, won);
     EXPECT_EQ(t.round.LastSummary().bet, Money{t.stake} * kMoneyUnit);
     EXPECT_EQ(t.round.state().TotalWon, won);
-    ASSERT_EQ(CountKind(record, StepKind::RoundEnded), 1);
-    EXPECT_EQ(record[static_cast<std::size_t>(FirstOf(record, StepKind::RoundEnded))].money, won);
+    ASSERT_EQ(CountKind<step::RoundEnded>(record), 1);
+    EXPECT_EQ(First<step::RoundEnded>(record).result, won);
     ExpectRoundOver(t.round);
 
     EXPECT_EQ(CardLetters(record), c.cards);
@@ -831,6 +873,59 @@ struct LiveCase {
   Live live;
 };
 
+// The cards as CardLetters writes them, with S where the round tells of the split and (n) where
+// it tells that hand n is now in play (0: the dealer's turn).
+std::string SplitMarks(const RoundRecord& record) {
+  std::string out;
+  for (const Step& s : record) {
+    if (std::holds_alternative<step::Card>(s)) out += CardLetters({s});
+    if (std::holds_alternative<step::HandSplit>(s)) out += 'S';
+    if (const auto* h = std::get_if<step::HandInPlay>(&s))
+      out += "(" + std::to_string(h->hand) + ")";
+  }
+  return out;
+}
+
+// A split is told once its second bet is in place, before either hand takes a card; each hand is
+// in play once its first card is there, and none once the dealer's turn comes.
+TEST(RoundSplit, TellsTheSplitAndTheHandInPlay) {
+  struct Case {
+    const char* name;
+    std::vector<Option> options;
+    std::vector<int> ranks;
+    const char* actions;  // after the bet
+    const char* marks;
+  };
+  const std::vector<Case> cases = {
+      {"no split: only the dealer's turn", {}, {10, 10, 8, 7}, "S", "PHpU(0)"},
+      {"both hands stand, the dealer draws",
+       {},
+       {8, 10, 8, 6, 10, 9, 5},
+       "PSS",
+       "PHpUS1(1)2(2)(0)d"},
+      {"hand 1 busts", {}, {10, 10, 10, 7, 5, 9, 7}, "PDS", "PHpUS1(1)12(2)(0)"},
+      {"both hands double", {}, {5, 10, 5, 7, 4, 10, 6, 10}, "P22", "PHpUS1(1)12(2)2(0)"},
+      {"both hands bust", {}, {10, 10, 10, 6, 5, 9, 5, 10}, "PDD", "PHpUS1(1)12(2)2(0)"},
+      {"aces take one card each", {}, {1, 10, 1, 7, 10, 9}, "P", "PHpUS1(1)2(2)(0)"},
+      {"aces drawing on", {kSplitAcesAnyHits}, {1, 10, 1, 7, 5, 5, 9}, "PDSS", "PHpUS1(1)12(2)(0)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Table t(c.options);
+    t.shoe.StackNextRanks(c.ranks);
+    const RoundRecord record = t.Play(std::string("B") + c.actions);
+    EXPECT_EQ(SplitMarks(record), c.marks);
+    const auto split = static_cast<std::size_t>(FirstOf<step::HandSplit>(record));
+    if (split == record.size()) continue;
+    // Told right after the second bet's glide to its spot.
+    ASSERT_GT(split, 0u);
+    const auto* glide = std::get_if<step::ChipGlide>(&record[split - 1]);
+    ASSERT_NE(glide, nullptr);
+    EXPECT_EQ(glide->chip, Chip::Bet2);
+    EXPECT_EQ(glide->spot, Spot::BetSpot2);
+  }
+}
+
 TEST(RoundPlay, LiveControls) {
   // stand, draw, doubleDown, split, splitShown, surrender, chips, shuffle
   const Live play{true, true, true, false, false, true, false, false};
@@ -935,8 +1030,8 @@ TEST(RoundCounts, HoleCardCountsWhenTurned) {
   EXPECT_EQ(t.shoe.Unseen.RankCount[1], 4);
 
   const RoundRecord stand = t.Play("S");
-  ASSERT_EQ(CountKind(stand, StepKind::HoleTurned), 1);
-  EXPECT_EQ(stand[static_cast<std::size_t>(FirstOf(stand, StepKind::HoleTurned))].card, cards[1]);
+  ASSERT_EQ(CountKind<step::HoleTurned>(stand), 1);
+  EXPECT_EQ(First<step::HoleTurned>(stand).card, cards[1]);
   EXPECT_EQ(t.shoe.RunningCount, -1);
   EXPECT_EQ(t.shoe.Unseen.CardsLeft, 48);
   EXPECT_EQ(t.shoe.TrueCount, -1);                // 52 x -1 / 48 = -1.08
@@ -985,21 +1080,21 @@ TEST(RoundShoe, ReshufflesAfterTheRoundThatLeavesFifteenCards) {
       ExpectRoundOver(t.round);
       EXPECT_EQ(t.round.state().TotalWon, sum);
       if (round < row.shuffleAfterRound) {
-        EXPECT_EQ(CountKind(r, StepKind::ShuffleAnnounced), 0) << round;
+        EXPECT_EQ(CountKind<step::ShuffleAnnounced>(r), 0) << round;
         EXPECT_EQ(t.shoe.CardsDealt, dealt);
         EXPECT_EQ(t.shoe.InPlay(), 52);
         ExpectAllDealtCounted(t.shoe);
         continue;
       }
-      ASSERT_EQ(CountKind(r, StepKind::ShuffleAnnounced), 1);
-      EXPECT_EQ(CountKind(r, StepKind::SpreadShown), 1);
-      const auto ended = FirstOf(r, StepKind::RoundEnded);
-      const auto announced = FirstOf(r, StepKind::ShuffleAnnounced);
+      ASSERT_EQ(CountKind<step::ShuffleAnnounced>(r), 1);
+      EXPECT_EQ(CountKind<step::SpreadShown>(r), 1);
+      const auto ended = FirstOf<step::RoundEnded>(r);
+      const auto announced = FirstOf<step::ShuffleAnnounced>(r);
       EXPECT_LT(ended, announced);
-      EXPECT_LT(announced, FirstOf(r, StepKind::SpreadShown));
-      EXPECT_LT(FirstOf(r, StepKind::SpreadShown), FirstOf(r, StepKind::SpreadGathered));
-      EXPECT_LT(FirstOf(r, StepKind::SpreadGathered), FirstOf(r, StepKind::GaugeFull));
-      EXPECT_EQ(r[static_cast<std::size_t>(ended)].money, t.round.LastResult());
+      EXPECT_LT(announced, FirstOf<step::SpreadShown>(r));
+      EXPECT_LT(FirstOf<step::SpreadShown>(r), FirstOf<step::SpreadGathered>(r));
+      EXPECT_LT(FirstOf<step::SpreadGathered>(r), FirstOf<step::GaugeFull>(r));
+      EXPECT_EQ(First<step::RoundEnded>(r).result, t.round.LastResult());
       // A new shoe of two decks, nothing dealt or counted.
       EXPECT_EQ(t.shoe.InPlay(), 104);
       EXPECT_EQ(t.shoe.CardsDealt, 0);
@@ -1026,7 +1121,7 @@ TEST(RoundShoe, ShoeRunningOutMidRoundIsReshuffled) {
   t.shoe.StackNextRanks(earlier);
   for (int round = 0; round < 9; ++round) {
     const RoundRecord r = t.Play("BR");
-    EXPECT_EQ(CountKind(r, StepKind::ShuffleAnnounced), 0);
+    EXPECT_EQ(CountKind<step::ShuffleAnnounced>(r), 0);
   }
   ASSERT_EQ(t.shoe.CardsDealt, 36);
   EXPECT_EQ(t.round.state().TotalWon, Cents(-4500));
@@ -1043,9 +1138,9 @@ TEST(RoundShoe, ShoeRunningOutMidRoundIsReshuffled) {
   ASSERT_EQ(onTable.size(), 16u);
 
   const RoundRecord draw = t.Play("D");
-  ASSERT_EQ(CountKind(draw, StepKind::ShuffleAnnounced), 1);
-  EXPECT_EQ(CountKind(draw, StepKind::SpreadShown), 0);
-  EXPECT_LT(FirstOf(draw, StepKind::ShuffleAnnounced), FirstOf(draw, StepKind::Card));
+  ASSERT_EQ(CountKind<step::ShuffleAnnounced>(draw), 1);
+  EXPECT_EQ(CountKind<step::SpreadShown>(draw), 0);
+  EXPECT_LT(FirstOf<step::ShuffleAnnounced>(draw), FirstOf<step::Card>(draw));
   EXPECT_EQ(t.round.phase(), Phase::Playing);
   EXPECT_EQ(t.shoe.InPlay(), 52);
   ASSERT_EQ(t.shoe.CardsDealt, 17);
@@ -1070,8 +1165,8 @@ TEST(RoundShoe, ShoeRunningOutMidRoundIsReshuffled) {
   t.shoe.StackNextRanks({10});
   const RoundRecord stand = t.Play("S");
   EXPECT_EQ(t.shoe.Shoe[1], onTable[1]);
-  ASSERT_EQ(CountKind(stand, StepKind::HoleTurned), 1);
-  EXPECT_EQ(stand[static_cast<std::size_t>(FirstOf(stand, StepKind::HoleTurned))].card, onTable[1]);
+  ASSERT_EQ(CountKind<step::HoleTurned>(stand), 1);
+  EXPECT_EQ(First<step::HoleTurned>(stand).card, onTable[1]);
   EXPECT_EQ(CardLetters(stand), "d");
   EXPECT_EQ(Messages(stand), std::vector<std::string>{"D:BUSTED"});
   EXPECT_EQ(t.round.LastResult(), Cents(2000));
@@ -1104,7 +1199,7 @@ TEST(RoundRules, AreReadLive) {
 std::vector<std::string> Notes(const RoundRecord& record) {
   std::vector<std::string> out;
   for (const Step& s : record) {
-    if (s.kind == StepKind::Graded) out.push_back(s.text);
+    if (const auto* graded = std::get_if<step::Graded>(&s)) out.push_back(graded->note);
   }
   return out;
 }
@@ -1246,7 +1341,7 @@ TEST(RoundGrading, OffGradesNothing) {
   t.shoe.StackNextRanks({10, 9, 10, 1});
   const RoundRecord r = t.Play("BIS");
   EXPECT_TRUE(t.round.LastSummary().decisions.empty());
-  EXPECT_EQ(CountKind(r, StepKind::Graded), 0);
+  EXPECT_EQ(CountKind<step::Graded>(r), 0);
 }
 
 }  // namespace
