@@ -2,9 +2,9 @@
 // A line of one point per round, reduced to the points that draw it the same. The rounds are
 // taken in runs of a power of two, at most kMaxRuns of them; of each run only its first, its
 // lowest, its highest and its last point are kept, in their order, so the line still passes
-// through every extreme. A run spans a small part of the axis (under half a pixel on a chart
-// up to 2,048 pixels wide), so the line drawn covers the same pixels; up to kMaxRuns points
-// every point is kept and nothing changes at all.
+// through every extreme. A run spans at most a 1,024th of the axis (under a pixel on a chart
+// up to 1,024 pixels wide), so the line drawn covers the same pixels but for the shading of
+// its edges; up to kMaxRuns points every point is kept and nothing changes at all.
 #include <QList>
 #include <QPointF>
 #include <vector>

@@ -1,5 +1,6 @@
 #include "stats/StatsModel.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "stats/HistoryStore.h"

@@ -33,7 +33,6 @@ class StatsModel {
   const Figures& AllTime() const { return allTime_; }
   const PracticeFigures& AllTimePractice() const { return allTimePractice_; }
   const std::vector<Decision>& LastMistakes() const { return lastMistakes_; }
-  std::size_t AllTimeRounds() const { return static_cast<std::size_t>(allTime_.rounds); }
 
  private:
   const HistoryStore& store_;
