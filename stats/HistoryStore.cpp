@@ -17,218 +17,12 @@
 #include <thread>
 #include <utility>
 
-#include "game/Hand.h"
-#include "rules/Cards.h"
+#include "stats/HistoryRows.h"
+#include "stats/RoundFigures.h"
 
 namespace bj {
 
 namespace {
-
-// ---- what a row may hold: anything else is left out of the figures ----
-
-constexpr int kMaxHands = 2;                              // one, or two after a split
-constexpr Money kMaxBet = Money{1'000'000} * kMoneyUnit;  // far above any chip
-constexpr Money kMaxWonPerBet = 8;                        // two doubled hands are 4
-constexpr double kMaxValue = 10;                          // values are per bet: at most 4
-constexpr int kLastPlay = static_cast<int>(Play::NoInsurance);
-constexpr int kLastKind = static_cast<int>(PositionKind::Insurance);
-
-// ---- values as the database keeps them ----
-
-QString JoinRanks(const std::vector<int>& ranks) {
-  QStringList parts;
-  for (int r : ranks) parts << QString::number(r);
-  return parts.join(QLatin1Char(','));
-}
-
-// Ranks 1..10, at most a hand's worth of cards.
-bool SplitRanks(const QString& text, std::vector<int>* out) {
-  for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-    bool ok = false;
-    const int rank = part.toInt(&ok);
-    if (!ok || rank < 1 || rank > 10 || out->size() >= Hand::kMaxCards) return false;
-    out->push_back(rank);
-  }
-  return true;
-}
-
-QString JoinHands(const std::vector<std::vector<int>>& hands) {
-  QStringList parts;
-  for (const auto& h : hands) parts << JoinRanks(h);
-  return parts.join(QLatin1Char(';'));
-}
-
-bool SplitHands(const QString& text, std::vector<std::vector<int>>* out) {
-  for (const QString& part : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-    if (out->size() >= kMaxHands) return false;
-    out->emplace_back();
-    if (!SplitRanks(part, &out->back())) return false;
-  }
-  return true;
-}
-
-constexpr char kResultLetters[] = "WLPS";  // HandResult in order
-
-QString JoinResults(const std::vector<HandResult>& results) {
-  QString out;
-  for (HandResult r : results) {
-    const auto i = static_cast<std::size_t>(r);
-    out += QLatin1Char(i < 4 ? kResultLetters[i] : '?');
-  }
-  return out;
-}
-
-bool SplitResults(const QString& text, std::vector<HandResult>* out) {
-  if (text.size() > kMaxHands) return false;
-  for (QChar c : text) {
-    int i = 0;
-    while (i < 4 && c != QLatin1Char(kResultLetters[i])) ++i;
-    if (i == 4) return false;
-    out->push_back(static_cast<HandResult>(i));
-  }
-  return true;
-}
-
-// A text as the database keeps it: an empty list is "", never NULL (which the schema refuses).
-QVariant TextColumn(const QString& text) {
-  return QVariant(text.isNull() ? QStringLiteral("") : text);
-}
-
-// A value as the database keeps it. NaN would go in as NULL and fail the whole write, so it
-// goes in as text, which the reader leaves out.
-QVariant ValueColumn(float v) {
-  return std::isnan(v) ? QVariant(QStringLiteral("NaN")) : QVariant(static_cast<double>(v));
-}
-
-// The rules as readable words, read back into a Rules on the way out.
-QString RulesText(const Rules& r) {
-  auto flag = [](char c) { return QString(QLatin1Char(c)); };
-  return QStringLiteral(
-             "decks=%1 peek=%2 h17=%3 splitA=%4 dblMin=%5 dblAny=%6 dblAnyTotal=%7 "
-             "das=%8 bjPays=%9 ins=%10 surr=%11")
-      .arg(r.NumDecks)
-      .arg(flag(r.PeekRule), flag(r.HitSoft17))
-      .arg(r.SplitAcesRule)
-      .arg(r.DoubleMinTotal)
-      .arg(flag(r.DoubleAnyCards), flag(r.DoubleAnyTotal), flag(r.DoubleAfterSplit))
-      .arg(static_cast<double>(r.BlackjackPays))
-      .arg(flag(r.InsuranceOffered), flag(r.LateSurrender ? 'Y' : 'N'));
-}
-
-// A word missing keeps the default; a word there must be in its rule's domain.
-bool ParseRules(const QString& text, Rules* out) {
-  QMap<QString, QString> kv;
-  for (const QString& part : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-    const qsizetype eq = part.indexOf(QLatin1Char('='));
-    if (eq > 0) kv.insert(part.left(eq), part.mid(eq + 1));
-  }
-  bool ok = true;
-  auto number = [&](const char* key, int fallback, int lo, int hi) {
-    const auto at = kv.constFind(QLatin1String(key));
-    if (at == kv.constEnd()) return static_cast<int16_t>(fallback);
-    bool read = false;
-    const int v = at->toInt(&read);
-    ok = ok && read && v >= lo && v <= hi;
-    return static_cast<int16_t>(ok ? v : fallback);
-  };
-  auto flag = [&](const char* key, char fallback, const char* allowed) {
-    const auto at = kv.constFind(QLatin1String(key));
-    if (at == kv.constEnd()) return fallback;
-    const char c = at->size() == 1 ? at->at(0).toLatin1() : '\0';
-    ok = ok && c != '\0' && std::strchr(allowed, c) != nullptr;
-    return ok ? c : fallback;
-  };
-  Rules& r = *out;
-  r.NumDecks = number("decks", 1, 1, kMaxDecks);
-  r.PeekRule = flag("peek", r.PeekRule, "YAN");
-  r.HitSoft17 = flag("h17", r.HitSoft17, "YN");
-  r.SplitAcesRule = number("splitA", 1, 1, 2);
-  r.DoubleMinTotal = number("dblMin", 7, 2, 21);
-  r.DoubleAnyCards = flag("dblAny", r.DoubleAnyCards, "YN");
-  r.DoubleAnyTotal = flag("dblAnyTotal", r.DoubleAnyTotal, "YN");
-  r.DoubleAfterSplit = flag("das", r.DoubleAfterSplit, "YN");
-  bool read = false;
-  const float pays = kv.value(QStringLiteral("bjPays"), QStringLiteral("1.5")).toFloat(&read);
-  ok = ok && read && pays >= 1.0f && pays <= 2.0f;
-  r.BlackjackPays = pays;
-  r.InsuranceOffered = flag("ins", r.InsuranceOffered, "YN");
-  r.LateSurrender = flag("surr", 'N', "YN") == 'Y';
-  return ok;
-}
-
-// One row's columns, read with their bounds: any value of another type or out of bounds marks
-// the row bad (and reads as the lower bound, never used).
-class RowReader {
- public:
-  explicit RowReader(const QSqlQuery& q) : q_(q) {}
-  bool Bad() const { return bad_; }
-  void Check(bool ok) { bad_ = bad_ || !ok; }
-
-  qint64 Int(int column, qint64 lo, qint64 hi) {
-    const QVariant v = q_.value(column);
-    const int type = v.typeId();
-    const bool integer = !v.isNull() && (type == QMetaType::LongLong || type == QMetaType::Int);
-    const qint64 n = integer ? v.toLongLong() : lo;
-    Check(integer && n >= lo && n <= hi);
-    return bad_ ? lo : n;
-  }
-  bool Flag(int column) { return Int(column, 0, 1) != 0; }
-  float Value(int column) {
-    const QVariant v = q_.value(column);
-    const int type = v.typeId();
-    const bool number = !v.isNull() && (type == QMetaType::Double || type == QMetaType::LongLong ||
-                                        type == QMetaType::Int);
-    const double d = number ? v.toDouble() : 0;
-    Check(number && std::isfinite(d) && std::fabs(d) <= kMaxValue);
-    return bad_ ? 0.0f : static_cast<float>(d);
-  }
-  QString Text(int column) {
-    const QVariant v = q_.value(column);
-    Check(!v.isNull() && v.typeId() == QMetaType::QString);
-    return bad_ ? QString() : v.toString();
-  }
-
- private:
-  const QSqlQuery& q_;
-  bool bad_ = false;
-};
-
-// Columns: id, ended_at, rules, bet, won, dealer, hands, results, blackjack, doubles, split,
-// surrendered, insurance.
-bool ReadRound(const QSqlQuery& q, RoundSummary* r) {
-  RowReader row(q);
-  row.Int(0, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max());
-  r->endedAt = row.Int(1, 0, std::numeric_limits<qint64>::max());
-  row.Check(ParseRules(row.Text(2), &r->rules));
-  r->bet = row.Int(3, 0, kMaxBet);
-  r->won = row.Int(4, -kMaxWonPerBet * r->bet, kMaxWonPerBet * r->bet);
-  row.Check(SplitRanks(row.Text(5), &r->dealerCards));
-  row.Check(SplitHands(row.Text(6), &r->hands));
-  row.Check(SplitResults(row.Text(7), &r->results));
-  r->blackjack = row.Flag(8);
-  r->doubles = static_cast<int>(row.Int(9, 0, kMaxHands));
-  r->split = row.Flag(10);
-  r->surrendered = row.Flag(11);
-  r->insuranceTaken = row.Flag(12);
-  return !row.Bad();
-}
-
-// Columns: round_id, up_card, cards, total, kind, chosen, chosen_value, best, best_value,
-// stake, valued.
-bool ReadDecision(const QSqlQuery& q, Decision* d) {
-  RowReader row(q);
-  d->upCard = static_cast<int>(row.Int(1, 1, 10));
-  row.Check(SplitRanks(row.Text(2), &d->cards));
-  d->total = static_cast<int>(row.Int(3, 2, 21));
-  d->kind = static_cast<PositionKind>(row.Int(4, 0, kLastKind));
-  d->chosen = static_cast<Play>(row.Int(5, 0, kLastPlay));
-  d->chosenValue = row.Value(6);
-  d->best = static_cast<Play>(row.Int(7, 0, kLastPlay));
-  d->bestValue = row.Value(8);
-  d->stake = row.Int(9, 0, kMaxBet);
-  d->valued = row.Flag(10);
-  return !row.Bad();
-}
 
 // The SQLite result code of an error (its primary code: 5 busy, 13 full, 26 not a database...).
 int Code(const QSqlError& e) { return e.nativeErrorCode().toInt() & 0xff; }
@@ -351,35 +145,63 @@ HistoryStore::Fault HistoryStore::Open(QString* why) {
     *why = QStringLiteral("written by a newer version of the program");
     return Fault::Other;
   }
+  figures_ = version == kSchemaVersion;
   if (version < kSchemaVersion) {
-    const char* schema[] = {
-        // (Each statement in parentheses: made of several literals, on purpose.)
-        ("CREATE TABLE IF NOT EXISTS rounds(id INTEGER PRIMARY KEY, ended_at INTEGER NOT NULL, "
-         "rules TEXT NOT NULL, bet INTEGER NOT NULL, won INTEGER NOT NULL, dealer TEXT NOT NULL, "
-         "hands TEXT NOT NULL, results TEXT NOT NULL, blackjack INTEGER NOT NULL, "
-         "doubles INTEGER NOT NULL, split INTEGER NOT NULL, surrendered INTEGER NOT NULL, "
-         "insurance INTEGER NOT NULL)"),
-        ("CREATE TABLE IF NOT EXISTS decisions(round_id INTEGER NOT NULL, seq INTEGER NOT NULL, "
-         "up_card INTEGER NOT NULL, cards TEXT NOT NULL, total INTEGER NOT NULL, "
-         "kind INTEGER NOT NULL, chosen INTEGER NOT NULL, chosen_value REAL NOT NULL, "
-         "best INTEGER NOT NULL, best_value REAL NOT NULL, stake INTEGER NOT NULL, "
-         "valued INTEGER NOT NULL, PRIMARY KEY(round_id, seq))"),
-        ("CREATE TABLE IF NOT EXISTS practice(id INTEGER PRIMARY KEY, at INTEGER NOT NULL, "
-         "correct INTEGER NOT NULL)"),
-        "PRAGMA user_version = 1",
-        "COMMIT",
-    };
-    static_assert(kSchemaVersion == 1, "the schema above sets version 1");
     // IMMEDIATE: a second copy of the program starting at the same moment waits for the write
     // lock instead of reading first and then being refused it.
-    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) return failed(q.lastError());
-    for (const char* sql : schema) {
-      if (!q.exec(QString::fromLatin1(sql))) {
-        const QSqlError error = q.lastError();
-        q.exec(QStringLiteral("ROLLBACK"));
-        return failed(error);
+    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+      const QSqlError error = q.lastError();
+      // A file of the first version that cannot be written is still read, row by row.
+      if (version == 1 && Code(error) == 8) return Fault::None;
+      return failed(error);
+    }
+    QStringList schema;
+    if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
+      const QSqlError error = q.lastError();
+      q.exec(QStringLiteral("ROLLBACK"));
+      return failed(error);
+    }
+    if (q.value(0).toInt() < kSchemaVersion) {  // not done by another copy meanwhile
+      schema = {
+          // (Each statement in parentheses: made of several literals, on purpose.)
+          ("CREATE TABLE IF NOT EXISTS rounds(id INTEGER PRIMARY KEY, ended_at INTEGER NOT NULL, "
+           "rules TEXT NOT NULL, bet INTEGER NOT NULL, won INTEGER NOT NULL, dealer TEXT NOT "
+           "NULL, hands TEXT NOT NULL, results TEXT NOT NULL, blackjack INTEGER NOT NULL, "
+           "doubles INTEGER NOT NULL, split INTEGER NOT NULL, surrendered INTEGER NOT NULL, "
+           "insurance INTEGER NOT NULL)"),
+          ("CREATE TABLE IF NOT EXISTS decisions(round_id INTEGER NOT NULL, seq INTEGER NOT "
+           "NULL, up_card INTEGER NOT NULL, cards TEXT NOT NULL, total INTEGER NOT NULL, "
+           "kind INTEGER NOT NULL, chosen INTEGER NOT NULL, chosen_value REAL NOT NULL, "
+           "best INTEGER NOT NULL, best_value REAL NOT NULL, stake INTEGER NOT NULL, "
+           "valued INTEGER NOT NULL, PRIMARY KEY(round_id, seq))"),
+          ("CREATE TABLE IF NOT EXISTS practice(id INTEGER PRIMARY KEY, at INTEGER NOT NULL, "
+           "correct INTEGER NOT NULL)"),
+      };
+      // Version 2: each round's figures beside it.
+      schema << RoundFiguresSchema();
+      schema << QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion);
+    }
+    QSqlError error;
+    bool ok = true;
+    for (const QString& sql : schema) {
+      ok = q.exec(sql);
+      if (!ok) {
+        error = q.lastError();
+        break;
       }
     }
+    // The rounds of an older file are worked out once, here.
+    ok = ok && CheckRounds(QSqlDatabase::database(connection_, false), &error);
+    if (ok && !q.exec(QStringLiteral("COMMIT"))) {
+      ok = false;
+      error = q.lastError();
+    }
+    if (!ok) {
+      q.exec(QStringLiteral("ROLLBACK"));
+      if (version == 1 && Code(error) == 8) return Fault::None;
+      return failed(error);
+    }
+    figures_ = true;
   }
   return Fault::None;
 }
@@ -485,8 +307,9 @@ HistoryStore::Fault HistoryStore::Flush(QString* why) {
   bool ok = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
   const bool begun = ok;
   if (ok && clearWaits_) {
+    // The rounds before their decisions: the triggers then have nothing to look at again.
     for (const char* sql :
-         {"DELETE FROM decisions", "DELETE FROM rounds", "DELETE FROM practice"}) {
+         {"DELETE FROM rounds", "DELETE FROM decisions", "DELETE FROM practice"}) {
       ok = ok && q.exec(QString::fromLatin1(sql));
     }
   }
@@ -503,6 +326,8 @@ HistoryStore::Fault HistoryStore::Flush(QString* why) {
     ok = q.exec();
     if (!ok) error = q.lastError();
   }
+  // The figures of the rounds just written, and of any another program changed.
+  if (ok && figures_) ok = CheckRounds(db, &error);
   q.finish();
   if (ok) {
     ok = q.exec(QStringLiteral("COMMIT"));
@@ -539,14 +364,7 @@ bool HistoryStore::Write(const RoundSummary& r, QSqlError* error) {
           "doubles, split, surrendered, insurance) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))) {
     return fail();
   }
-  for (const QVariant& v : {QVariant::fromValue<qint64>(r.endedAt), TextColumn(RulesText(r.rules)),
-                            QVariant::fromValue<qint64>(r.bet), QVariant::fromValue<qint64>(r.won),
-                            TextColumn(JoinRanks(r.dealerCards)), TextColumn(JoinHands(r.hands)),
-                            TextColumn(JoinResults(r.results)), QVariant(r.blackjack ? 1 : 0),
-                            QVariant(r.doubles), QVariant(r.split ? 1 : 0),
-                            QVariant(r.surrendered ? 1 : 0), QVariant(r.insuranceTaken ? 1 : 0)}) {
-    q.addBindValue(v);
-  }
+  for (const QVariant& v : RoundValues(r)) q.addBindValue(v);
   if (!q.exec()) return fail();
   const QVariant id = q.lastInsertId();
   if (!q.prepare(QStringLiteral(
@@ -556,15 +374,9 @@ bool HistoryStore::Write(const RoundSummary& r, QSqlError* error) {
     return fail();
   }
   for (std::size_t i = 0; i < r.decisions.size(); ++i) {
-    const Decision& d = r.decisions[i];
-    for (const QVariant& v :
-         {id, QVariant(static_cast<int>(i)), QVariant(d.upCard), TextColumn(JoinRanks(d.cards)),
-          QVariant(d.total), QVariant(static_cast<int>(d.kind)),
-          QVariant(static_cast<int>(d.chosen)), ValueColumn(d.chosenValue),
-          QVariant(static_cast<int>(d.best)), ValueColumn(d.bestValue),
-          QVariant::fromValue<qint64>(d.stake), QVariant(d.valued ? 1 : 0)}) {
-      q.addBindValue(v);
-    }
+    q.addBindValue(id);
+    q.addBindValue(static_cast<int>(i));
+    for (const QVariant& v : DecisionValues(r.decisions[i])) q.addBindValue(v);
     if (!q.exec()) return fail();
   }
   return true;
@@ -619,14 +431,48 @@ std::vector<RoundSummary> HistoryStore::AllTime() const {
     q.finish();
     if (begun) q.exec(QStringLiteral("COMMIT"));
   }
-  if (read && leftOut != leftOutTold_) {
-    if (leftOut > 0) {
-      qWarning("%s: %d %s out of range %s left out", qPrintable(QFileInfo(path_).fileName()),
-               leftOut, leftOut == 1 ? "row" : "rows", leftOut == 1 ? "was" : "were");
-    }
-    leftOutTold_ = leftOut;
-  }
+  if (read) TellLeftOut(leftOut);
   out.insert(out.end(), waiting_.begin(), waiting_.end());
+  return out;
+}
+
+void HistoryStore::TellLeftOut(int leftOut) const {
+  if (leftOut == leftOutTold_) return;
+  if (leftOut > 0) {
+    qWarning("%s: %d %s out of range %s left out", qPrintable(QFileInfo(path_).fileName()), leftOut,
+             leftOut == 1 ? "row" : "rows", leftOut == 1 ? "was" : "were");
+  }
+  leftOutTold_ = leftOut;
+}
+
+HistoryFigures HistoryStore::AllTimeFigures(std::size_t mistakes) const {
+  SummedHistory sums;
+  bool summed = false;
+  if (open_ && figures_ && !clearWaits_) {
+    QSqlQuery q(QSqlDatabase::database(connection_, false));
+    // One read transaction: the sums, the running totals and the mistakes as they stood
+    // together.
+    const bool begun = q.exec(QStringLiteral("BEGIN"));
+    summed = ReadSums(q, mistakes, &sums) &&
+             q.exec(QStringLiteral("SELECT COUNT(*) FROM practice WHERE typeof(correct) <> "
+                                   "'integer' OR correct NOT IN (0, 1)")) &&
+             q.next();
+    if (summed) sums.leftOut += q.value(0).toInt();
+    q.finish();
+    if (begun) q.exec(QStringLiteral("COMMIT"));
+  }
+  // A round still to be checked (another program changed the file since it was written), or
+  // a file that could not be brought up to date: every row is read.
+  if (open_ && !clearWaits_ && !summed) return FigureHistory(AllTime(), mistakes);
+  TellLeftOut(sums.leftOut);
+  HistoryFigures out = std::move(sums.figures);
+  std::vector<RoundSummary>& latest = sums.mistakeRounds;
+  for (const RoundSummary& r : waiting_) {
+    Tally(out.figures, r);
+    out.running.push_back(After(out.running.empty() ? RunningPoint{} : out.running.back(), r));
+  }
+  latest.insert(latest.end(), waiting_.begin(), waiting_.end());
+  out.lastMistakes = LastMistakes(latest, mistakes);
   return out;
 }
 
@@ -654,6 +500,7 @@ void HistoryStore::Clear() {
   waitingPractice_.clear();
   sessionPractice_ = {};
   clearWaits_ = true;
+  ++clears_;
   CatchUp(0, 0);
 }
 

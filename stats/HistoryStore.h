@@ -47,11 +47,16 @@ class HistoryStore {
   const std::vector<RoundSummary>& Session() const { return session_; }
   // Every round kept, the oldest first: the database's (those in range) and those waiting.
   std::vector<RoundSummary> AllTime() const;
+  // What the statistics show of every round kept, with the last `mistakes` mistakes: the same
+  // as FigureHistory(AllTime(), mistakes), from the sums the file keeps.
+  HistoryFigures AllTimeFigures(std::size_t mistakes) const;
   const PracticeFigures& SessionPractice() const { return sessionPractice_; }
   PracticeFigures AllTimePractice() const;
 
   // Forgets every round and answer, this session's too.
   void Clear();
+  // How many times the history was cleared: what was read of it before is gone.
+  int Clears() const { return clears_; }
 
   // The database is open and nothing waits to be written to it.
   bool Writable() const;
@@ -60,7 +65,9 @@ class HistoryStore {
   // Where a damaged file was moved to this run; empty when none was.
   const QString& MovedAside() const { return movedAside_; }
 
-  static constexpr int kSchemaVersion = 1;
+  // 2: each round's figures kept beside it (stats/RoundFigures.h). A file of version 1 is
+  // brought up to date when opened, or read row by row when it cannot be written.
+  static constexpr int kSchemaVersion = 2;
 
  private:
   enum class Fault { None, Busy, Damaged, Other };
@@ -78,11 +85,15 @@ class HistoryStore {
   // Writes what waits, if anything does; tells the player when it starts or stops waiting.
   // `waitedRounds` and `waitedAnswers`: how many had already waited before this try.
   void CatchUp(std::size_t waitedRounds, std::size_t waitedAnswers);
+  // Tells stderr how many rows are out of range, when that changed.
+  void TellLeftOut(int leftOut) const;
 
   QString path_;
   QString connection_;
   Warn warn_;
   bool open_ = false;
+  bool figures_ = false;  // the file keeps each round's figures
+  int clears_ = 0;
   bool told_ = false;        // the player was told that the history waits
   bool clearWaits_ = false;  // "Clear history" still to be done in the file
   QString movedAside_;

@@ -71,7 +71,7 @@ QString HandText(const Decision& d) {
 QString PlayName(Play play) { return QString::fromLatin1(WordsOf(play).full); }
 
 StatisticsWindow::StatisticsWindow(HistoryStore& store, QWidget* parent)
-    : QWidget(parent, Qt::Window), store_(store) {
+    : QWidget(parent, Qt::Window), store_(store), model_(store, kMistakesShown) {
   setObjectName(QStringLiteral("frmStatistics"));
   setWindowTitle(QStringLiteral("Statistics"));
 
@@ -158,30 +158,44 @@ StatisticsWindow::StatisticsWindow(HistoryStore& store, QWidget* parent)
 void StatisticsWindow::AddRow(QGridLayout* grid, const QString& key, const QString& caption) {
   const int row = grid->rowCount();
   grid->addWidget(new QLabel(caption, grid->parentWidget()), row, 0);
+  std::array<QLabel*, 2>& values = values_[key];
   for (int column = 0; column < 2; ++column) {
     auto* value = new QLabel(grid->parentWidget());
     value->setObjectName(Name(key, column));
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     value->setMinimumWidth(100);
     grid->addWidget(value, row, column + 1);
+    values[static_cast<std::size_t>(column)] = value;
   }
 }
 
 void StatisticsWindow::SetFigure(const QString& key, int column, const QString& text) {
-  if (auto* label = findChild<QLabel*>(Name(key, column))) label->setText(text);
+  const auto at = values_.constFind(key);
+  if (at != values_.constEnd()) at->at(static_cast<std::size_t>(column))->setText(text);
 }
 
 QString StatisticsWindow::Figure(const QString& key, int column) const {
-  const auto* label = findChild<QLabel*>(Name(key, column));
-  return label ? label->text() : QString();
+  const auto at = values_.constFind(key);
+  if (at == values_.constEnd() || column < 0 || column > 1) return {};
+  return at->at(static_cast<std::size_t>(column))->text();
 }
 
 void StatisticsWindow::Refresh() {
-  const std::vector<RoundSummary> all = store_.AllTime();
-  ShowFigures(0, Summarise(store_.Session()), store_.SessionPractice());
-  ShowFigures(1, Summarise(all), store_.AllTimePractice());
-  ShowChart(all);
-  ShowMistakes(all);
+  if (!isVisible()) {
+    // Opened: everything read again, another copy of the program may have added rounds.
+    ShowChart(model_.Reload());
+    ShowMistakes();
+  } else {
+    const StatsModel::Change change = model_.Update();
+    if (change.reloaded) {
+      ShowChart(change.added);
+    } else if (!change.added.empty()) {
+      AddToChart(change.added);
+    }
+    if (change.mistakes) ShowMistakes();
+  }
+  ShowFigures(0, model_.Session(), model_.SessionPractice());
+  ShowFigures(1, model_.AllTime(), model_.AllTimePractice());
   QString note;
   if (store_.Waiting() > 0) {
     note = QStringLiteral("%1 waiting to be written to the history file; all time counts them.")
@@ -223,54 +237,86 @@ void StatisticsWindow::ShowFigures(int column, const Figures& f, const PracticeF
   SetFigure(QStringLiteral("practiceCorrect"), column, n(p.correct));
 }
 
-void StatisticsWindow::ShowChart(const std::vector<RoundSummary>& rounds) {
+void StatisticsWindow::ShowChart(const std::vector<RunningPoint>& running) {
   auto* chart = new QChart;
   chart->setTitle(QStringLiteral("All time, after each round"));
-  auto* won = new QLineSeries(chart);
-  won->setName(QStringLiteral("Total won ($)"));
-  auto* givenAway = new QLineSeries(chart);
-  givenAway->setName(QStringLiteral("Value given away ($)"));
-  won->append(0, 0);
-  givenAway->append(0, 0);
-  double low = 0;
-  double high = 1;
-  int round = 0;
-  for (const RunningPoint& p : RunningTotals(rounds)) {
-    ++round;
-    won->append(round, Dollars(p.won));
-    givenAway->append(round, Dollars(p.givenAway));
-    low = std::min({low, Dollars(p.won), Dollars(p.givenAway)});
-    high = std::max({high, Dollars(p.won), Dollars(p.givenAway)});
-  }
-  chart->addSeries(won);
-  chart->addSeries(givenAway);
-  auto* x = new QValueAxis(chart);
-  x->setTitleText(QStringLiteral("Rounds"));
-  x->setLabelFormat(QStringLiteral("%d"));
-  x->setRange(0, std::max(round, 1));
-  // Whole rounds under every tick.
-  if (round <= 10) {
-    x->setTickCount(std::max(round, 1) + 1);
-  } else {
-    x->applyNiceNumbers();
-  }
-  auto* y = new QValueAxis(chart);
-  y->setTitleText(QStringLiteral("$"));
-  y->setRange(low, high);
-  y->applyNiceNumbers();
-  chart->addAxis(x, Qt::AlignBottom);
-  chart->addAxis(y, Qt::AlignLeft);
-  for (QLineSeries* s : {won, givenAway}) {
-    s->attachAxis(x);
-    s->attachAxis(y);
+  won_ = new QLineSeries(chart);
+  won_->setName(QStringLiteral("Total won ($)"));
+  givenAway_ = new QLineSeries(chart);
+  givenAway_->setName(QStringLiteral("Value given away ($)"));
+  wonLine_ = {};
+  givenAwayLine_ = {};
+  wonLine_.Add(0);
+  givenAwayLine_.Add(0);
+  low_ = 0;
+  high_ = 1;
+  rounds_ = 0;
+  for (const RunningPoint& p : running) AddPoint(p);
+  won_->append(wonLine_.Points());
+  givenAway_->append(givenAwayLine_.Points());
+  chart->addSeries(won_);
+  chart->addSeries(givenAway_);
+  x_ = new QValueAxis(chart);
+  x_->setTitleText(QStringLiteral("Rounds"));
+  x_->setLabelFormat(QStringLiteral("%d"));
+  y_ = new QValueAxis(chart);
+  y_->setTitleText(QStringLiteral("$"));
+  SetAxes();
+  chart->addAxis(x_, Qt::AlignBottom);
+  chart->addAxis(y_, Qt::AlignLeft);
+  for (QLineSeries* s : {won_, givenAway_}) {
+    s->attachAxis(x_);
+    s->attachAxis(y_);
   }
   QChart* old = chart_->chart();
   chart_->setChart(chart);
   delete old;
 }
 
-void StatisticsWindow::ShowMistakes(const std::vector<RoundSummary>& rounds) {
-  const std::vector<Decision> list = LastMistakes(rounds, kMistakesShown);
+void StatisticsWindow::AddPoint(const RunningPoint& p) {
+  ++rounds_;
+  wonLine_.Add(Dollars(p.won));
+  givenAwayLine_.Add(Dollars(p.givenAway));
+  low_ = std::min({low_, Dollars(p.won), Dollars(p.givenAway)});
+  high_ = std::max({high_, Dollars(p.won), Dollars(p.givenAway)});
+}
+
+void StatisticsWindow::AddToChart(const std::vector<RunningPoint>& added) {
+  for (const RunningPoint& p : added) AddPoint(p);
+  won_->replace(wonLine_.Points());
+  givenAway_->replace(givenAwayLine_.Points());
+  SetAxes();
+}
+
+void StatisticsWindow::SetAxes() {
+  // Worked out on axes of their own, as a new chart's would be, and set only where they
+  // differ: a change of range lays every point out again.
+  const auto set = [](QValueAxis* axis, const QValueAxis& want) {
+    if (axis->min() != want.min() || axis->max() != want.max()) {
+      axis->setRange(want.min(), want.max());
+    }
+    if (axis->tickCount() != want.tickCount()) axis->setTickCount(want.tickCount());
+  };
+  QValueAxis x;
+  x.setRange(0, std::max(rounds_, 1));
+  // Whole rounds under every tick.
+  if (rounds_ <= 10) {
+    x.setTickCount(std::max(rounds_, 1) + 1);
+  } else {
+    x.applyNiceNumbers();
+  }
+  set(x_, x);
+  QValueAxis y;
+  y.setRange(low_, high_);
+  y.applyNiceNumbers();
+  set(y_, y);
+}
+
+void StatisticsWindow::ShowMistakes() {
+  const std::vector<Decision>& list = model_.LastMistakes();
+  // The columns fitted to their contents once, when all are in, not at every cell.
+  QHeaderView* header = mistakes_->horizontalHeader();
+  header->setSectionResizeMode(QHeaderView::Interactive);
   mistakes_->setRowCount(static_cast<int>(list.size()));
   for (int row = 0; row < static_cast<int>(list.size()); ++row) {
     const Decision& d = list[static_cast<std::size_t>(row)];
@@ -285,6 +331,7 @@ void StatisticsWindow::ShowMistakes(const std::vector<RoundSummary>& rounds) {
       mistakes_->setItem(row, column, item);
     }
   }
+  header->setSectionResizeMode(QHeaderView::ResizeToContents);
 }
 
 void StatisticsWindow::ClearHistory() {

@@ -2,16 +2,22 @@
 // "Statistics": this session and all time side by side, the chart of the money won and given
 // away, the last mistakes and the count practice. It reads the history and shows it; it plays
 // nothing.
+#include <QHash>
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <vector>
 
+#include "stats/ChartLine.h"
 #include "stats/StatsFigures.h"
+#include "stats/StatsModel.h"
 
 class QChartView;
 class QLabel;
+class QLineSeries;
 class QTableWidget;
 class QGridLayout;
+class QValueAxis;
 
 namespace bj {
 
@@ -25,7 +31,8 @@ class StatisticsWindow : public QWidget {
 
   explicit StatisticsWindow(HistoryStore& store, QWidget* parent = nullptr);
 
-  // Reads the history again and shows it.
+  // Shows the history: read in full when the window is not on the screen yet, brought up to
+  // date with the rounds and answers recorded since when it is.
   void Refresh();
   // "Clear history": asks first; forgets every round and answer when the player agrees.
   void ClearHistory();
@@ -37,11 +44,25 @@ class StatisticsWindow : public QWidget {
   void AddRow(QGridLayout* grid, const QString& key, const QString& caption);
   void ShowFigures(int column, const Figures& f, const PracticeFigures& practice);
   void SetFigure(const QString& key, int column, const QString& text);
-  void ShowChart(const std::vector<RoundSummary>& rounds);
-  void ShowMistakes(const std::vector<RoundSummary>& rounds);
+  void ShowChart(const std::vector<RunningPoint>& running);
+  void AddPoint(const RunningPoint& p);
+  void AddToChart(const std::vector<RunningPoint>& added);
+  void SetAxes();
+  void ShowMistakes();
 
   HistoryStore& store_;
+  StatsModel model_;
+  QHash<QString, std::array<QLabel*, 2>> values_;  // a row's value in each column
   QChartView* chart_ = nullptr;
+  QLineSeries* won_ = nullptr;
+  QLineSeries* givenAway_ = nullptr;
+  QValueAxis* x_ = nullptr;
+  QValueAxis* y_ = nullptr;
+  ChartLine wonLine_;
+  ChartLine givenAwayLine_;
+  int rounds_ = 0;  // on the chart
+  double low_ = 0;  // the lowest and highest dollars on it
+  double high_ = 1;
   QTableWidget* mistakes_ = nullptr;
   QLabel* historyNote_ = nullptr;
 };

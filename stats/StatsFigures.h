@@ -5,6 +5,7 @@
 // of money stop at the largest amount rather than overflow.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "game/Decision.h"
@@ -40,6 +41,15 @@ struct Figures {
 };
 
 Figures Summarise(const std::vector<RoundSummary>& rounds);
+// Adds one round to `f`, as Summarise does for each.
+void Tally(Figures& f, const RoundSummary& round);
+
+// Sums of costs in bets as whole numbers of 2^-34 bets. A mistake's cost is a float above the
+// grading tolerance (2^-11) and below 20, so it is such a whole number, and sums of them are
+// exact in any order; the same sums added one by one in doubles are exact too while they stay
+// below 2^19 bets, so both give the same figures. Out of that range: 0.
+int64_t CostUnits(double bets);
+double CostBets(int64_t units);
 
 // A decision's cost in money, rounded to the ten-thousandth (0 when out of any range).
 Money CostInMoney(const Decision& d);
@@ -50,9 +60,20 @@ struct RunningPoint {
   Money givenAway = 0;
 };
 std::vector<RunningPoint> RunningTotals(const std::vector<RoundSummary>& rounds);
+// The totals after `round`, from those before it.
+RunningPoint After(RunningPoint at, const RoundSummary& round);
 
 // The last `count` mistakes, the latest first.
 std::vector<Decision> LastMistakes(const std::vector<RoundSummary>& rounds, std::size_t count);
+
+// What the statistics show of a history: its figures, the running totals after each round and
+// the last mistakes, the latest first.
+struct HistoryFigures {
+  Figures figures;
+  std::vector<RunningPoint> running;
+  std::vector<Decision> lastMistakes;
+};
+HistoryFigures FigureHistory(const std::vector<RoundSummary>& rounds, std::size_t mistakes);
 
 // Count practice: answers given and how many were right.
 struct PracticeFigures {

@@ -24,13 +24,14 @@ declare -A allowed=(
   [screens]="screens table tables_view whatif stats $qt_base $core"
   [app]="app screens table tables_view whatif stats $qt_base $core"
   [tools]="tools $core"
-  [bench]="bench $core"
+  # The statistics window's benchmark reaches the Qt side; the engine's links the core alone.
+  [bench]="bench stats $qt_base $core"
   [tests/core]="tools $core"
   # The help and the history are read on the Qt side, so their targets reach it.
   [fuzz]="fuzz tools stats $qt_base $core"
 )
 # Code that links no Qt.
-qt_free="$core tools bench tests/core"
+qt_free="$core tools tests/core"
 
 status=0
 in_list() {

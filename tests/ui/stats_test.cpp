@@ -4,16 +4,19 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <QChartView>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineSeries>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QValueAxis>
 #include <QtTest>
 #include <csignal>
 #include <limits>
@@ -21,6 +24,7 @@
 #include <optional>
 #include <thread>
 
+#include "stats/ChartLine.h"
 #include "stats/HistoryStore.h"
 #include "stats/StatisticsWindow.h"
 #include "stats/StatsFigures.h"
@@ -204,6 +208,105 @@ struct Warnings {
     return [this](const QString& text) { texts << text; };
   }
 };
+
+void ExpectSame(const GradeFigures& got, const GradeFigures& want) {
+  QCOMPARE(got.decisions, want.decisions);
+  QCOMPARE(got.correct, want.correct);
+  QCOMPARE(got.costBets, want.costBets);  // bit for bit
+  QCOMPARE(got.costMoney, want.costMoney);
+}
+
+void ExpectSame(const HistoryFigures& got, const HistoryFigures& want) {
+  const Figures& g = got.figures;
+  const Figures& w = want.figures;
+  QCOMPARE(g.rounds, w.rounds);
+  QCOMPARE(g.handsWon, w.handsWon);
+  QCOMPARE(g.handsLost, w.handsLost);
+  QCOMPARE(g.handsPushed, w.handsPushed);
+  QCOMPARE(g.blackjacks, w.blackjacks);
+  QCOMPARE(g.doubles, w.doubles);
+  QCOMPARE(g.splits, w.splits);
+  QCOMPARE(g.surrenders, w.surrenders);
+  QCOMPARE(g.insuranceTaken, w.insuranceTaken);
+  QCOMPARE(g.won, w.won);
+  ExpectSame(g.grades, w.grades);
+  for (std::size_t k = 0; k < g.byKind.size(); ++k) ExpectSame(g.byKind[k], w.byKind[k]);
+  QCOMPARE(got.running.size(), want.running.size());
+  for (std::size_t i = 0; i < got.running.size(); ++i) {
+    QCOMPARE(got.running[i].won, want.running[i].won);
+    QCOMPARE(got.running[i].givenAway, want.running[i].givenAway);
+  }
+  QCOMPARE(got.lastMistakes.size(), want.lastMistakes.size());
+  for (std::size_t i = 0; i < got.lastMistakes.size(); ++i) {
+    QCOMPARE(got.lastMistakes[i].cards, want.lastMistakes[i].cards);
+    QCOMPARE(got.lastMistakes[i].chosenValue, want.lastMistakes[i].chosenValue);
+  }
+}
+
+// What a statistics window shows: every figure, the mistakes and the chart's points.
+QStringList Shown(const StatisticsWindow& window) {
+  QStringList out;
+  for (const char* key :
+       {"rounds",           "handsWon",      "handsLost",     "handsPushed",
+        "blackjacks",       "doubles",       "splits",        "surrenders",
+        "insuranceTaken",   "won",           "decisions",     "correct",
+        "costBets",         "costMoney",     "hardDecisions", "hardCorrect",
+        "hardCost",         "softDecisions", "softCorrect",   "softCost",
+        "pairsDecisions",   "pairsCorrect",  "pairsCost",     "insuranceDecisions",
+        "insuranceCorrect", "insuranceCost", "practiceTries", "practiceCorrect"}) {
+    for (int column = 0; column < 2; ++column) {
+      out << QStringLiteral("%1 %2").arg(QString::fromLatin1(key),
+                                         window.Figure(QString::fromLatin1(key), column));
+    }
+  }
+  const auto* table = window.findChild<QTableWidget*>(QStringLiteral("tblMistakes"));
+  for (int row = 0; row < table->rowCount(); ++row) {
+    for (int column = 0; column < table->columnCount(); ++column) {
+      out << table->item(row, column)->text();
+    }
+  }
+  QChart* chart = window.findChild<QChartView*>(QStringLiteral("chtHistory"))->chart();
+  for (QAbstractSeries* series : chart->series()) {
+    for (const QPointF& p : static_cast<QLineSeries*>(series)->points()) {
+      out << QStringLiteral("%1,%2").arg(p.x()).arg(p.y(), 0, 'g', 17);
+    }
+  }
+  for (QAbstractAxis* axis : chart->axes()) {
+    const auto* v = static_cast<QValueAxis*>(axis);
+    out << QStringLiteral("axis %1 %2 %3").arg(v->min()).arg(v->max()).arg(v->tickCount());
+  }
+  return out;
+}
+
+// Makes the file at `path` one that the first version of the history wrote: its three tables
+// only.
+void MakeFirstVersion(const QString& path) {
+  {
+    auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("older"));
+    db.setDatabaseName(path);
+    QVERIFY(db.open());
+    QSqlQuery q(db);
+    for (const char* sql :
+         {"DROP TRIGGER round_added", "DROP TRIGGER round_changed", "DROP TRIGGER round_removed",
+          "DROP TRIGGER decision_added", "DROP TRIGGER decision_changed",
+          "DROP TRIGGER decision_removed", "DROP TABLE round_figures", "DROP TABLE unchecked",
+          "PRAGMA user_version = 1"}) {
+      QVERIFY2(q.exec(QString::fromLatin1(sql)), sql);
+    }
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("older"));
+}
+
+void Execute(const QString& path, const QString& sql) {
+  {
+    auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+    db.setDatabaseName(path);
+    QVERIFY(db.open());
+    QSqlQuery q(db);
+    QVERIFY2(q.exec(sql), qPrintable(q.lastError().text()));
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("other"));
+}
 
 }  // namespace
 
@@ -535,6 +638,133 @@ class StatsTest : public QObject {
     huge.bestValue = 4;
     QCOMPARE(CostInMoney(huge), Money{0});
     QCOMPARE(LastMistakes(rounds, 10).size(), std::size_t{2});
+  }
+
+  // The sums the file keeps give what reading every row gives: on a file of the first version
+  // (brought up to date when opened), and after another program changed rows, out of range or
+  // not.
+  void theSumsGiveWhatEveryRowGives_data() {
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<bool>("firstVersion");
+    QTest::addColumn<int>("leftOut");
+    QTest::newRow("first version") << QString() << true << 0;
+    QTest::newRow("first version, a row out of range")
+        << QStringLiteral("UPDATE rounds SET dealer = '0,7' WHERE id = 2") << true << 1;
+    QTest::newRow("a round changed")
+        << QStringLiteral("UPDATE rounds SET won = -100000, results = 'L' WHERE id = 1") << false
+        << 0;
+    QTest::newRow("a decision out of range")
+        << QStringLiteral("UPDATE decisions SET best_value = 'x' WHERE round_id = 3 AND seq = 1")
+        << false << 1;
+    QTest::newRow("a round removed")
+        << QStringLiteral("DELETE FROM rounds WHERE id = 2") << false << 0;
+    QTest::newRow("a round added") << QStringLiteral(
+                                          "INSERT INTO rounds SELECT 9, ended_at, rules, bet, "
+                                          "won, dealer, hands, results, blackjack, doubles, "
+                                          "split, surrendered, insurance FROM rounds WHERE id = 1")
+                                   << false << 0;
+  }
+  void theSumsGiveWhatEveryRowGives() {
+    QFETCH(QString, sql);
+    QFETCH(bool, firstVersion);
+    QFETCH(int, leftOut);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("BJstats.db"));
+    {
+      HistoryStore store(path, {});
+      for (const RoundSummary& r : Session()) store.Record(r);
+      store.RecordPractice(true);
+    }
+    if (firstVersion) MakeFirstVersion(path);
+    if (!sql.isEmpty()) Execute(path, sql);
+    for (int store = 0; store < 2 * leftOut; ++store) {  // told once by each of the two
+      QTest::ignoreMessage(QtWarningMsg, "BJstats.db: 1 row out of range was left out");
+    }
+    HistoryStore store(path, {});
+    const HistoryFigures sums = store.AllTimeFigures(StatisticsWindow::kMistakesShown);
+    ExpectSame(sums, FigureHistory(store.AllTime(), StatisticsWindow::kMistakesShown));
+    // Rounds written after it are summed too.
+    store.Record(Session()[2]);
+    ExpectSame(store.AllTimeFigures(1), FigureHistory(store.AllTime(), 1));
+    ExpectSame(HistoryStore(path, {}).AllTimeFigures(1), FigureHistory(store.AllTime(), 1));
+    auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("peek"));
+    db.setDatabaseName(path);
+    QVERIFY(db.open());
+    QSqlQuery q(db);
+    QVERIFY(q.exec(QStringLiteral("PRAGMA user_version")) && q.next());
+    QCOMPARE(q.value(0).toInt(), HistoryStore::kSchemaVersion);
+    q = QSqlQuery();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("peek"));
+  }
+
+  // A round recorded while the window is open is added to what it shows, which is then what a
+  // window opened afresh shows: written, or waiting for a file another program holds.
+  void anOpenWindowAddsARoundAsAFreshOneReadsIt_data() {
+    QTest::addColumn<bool>("held");
+    QTest::newRow("written") << false;
+    QTest::newRow("waiting") << true;
+  }
+  void anOpenWindowAddsARoundAsAFreshOneReadsIt() {
+    QFETCH(bool, held);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("BJstats.db"));
+    {
+      HistoryStore earlier(path, {});
+      for (const RoundSummary& r : Rounds(14)) earlier.Record(r);  // past ten: nice axes
+      earlier.RecordPractice(false);
+    }
+    Warnings warnings;
+    HistoryStore store(path, warnings.Sink());
+    StatisticsWindow open(store);
+    open.Refresh();
+    open.show();
+    {
+      std::optional<Locker> locker;
+      if (held) locker.emplace(path, QStringLiteral("BEGIN IMMEDIATE"));
+      for (const RoundSummary& r : Session()) {
+        store.Record(r);  // the last one with mistakes
+        store.RecordPractice(true);
+        open.Refresh();
+      }
+      QCOMPARE(store.Waiting(), held ? std::size_t{3} : std::size_t{0});
+      StatisticsWindow fresh(store);
+      fresh.Refresh();
+      QCOMPARE(Shown(open), Shown(fresh));
+      QCOMPARE(open.Figure(QStringLiteral("rounds"), 1), QStringLiteral("17"));
+    }
+    QCOMPARE(warnings.texts.size(), held ? 1 : 0);
+  }
+
+  // A long line keeps its first and last points and every extreme, in order; a short one all.
+  void aChartLineKeepsTheExtremes() {
+    for (const qsizetype count : {qsizetype{5}, ChartLine::kMaxRuns, 5 * ChartLine::kMaxRuns + 3}) {
+      ChartLine line;
+      std::vector<double> ys;
+      for (qsizetype i = 0; i < count; ++i) {
+        ys.push_back(static_cast<double>((i * 7919) % 1009) - (i == count / 3 ? 5000.0 : 0.0));
+        line.Add(ys.back());
+      }
+      const QList<QPointF>& points = line.Points();
+      if (count <= ChartLine::kMaxRuns) {
+        QCOMPARE(points.size(), count);
+      } else {
+        QVERIFY(points.size() <= 4 * ChartLine::kMaxRuns);
+      }
+      QCOMPARE(points.front(), QPointF(0, ys.front()));
+      QCOMPARE(points.back(), QPointF(static_cast<double>(count - 1), ys.back()));
+      for (qsizetype i = 1; i < points.size(); ++i) {
+        QVERIFY(points[i - 1].x() < points[i].x());
+        QCOMPARE(points[i].y(), ys[static_cast<std::size_t>(points[i].x())]);
+      }
+      const auto low = std::min_element(points.begin(), points.end(),
+                                        [](auto a, auto b) { return a.y() < b.y(); });
+      QCOMPARE(low->y(), *std::min_element(ys.begin(), ys.end()));
+      QCOMPARE(std::max_element(points.begin(), points.end(),
+                                [](auto a, auto b) { return a.y() < b.y(); })
+                   ->y(),
+               *std::max_element(ys.begin(), ys.end()));
+    }
   }
 
   void theWindowShowsTheSessionBesideAllTime() {

@@ -1,0 +1,29 @@
+#pragma once
+// A round and its decisions as the rows of "BJstats.db" hold them: the values written, and the
+// rows read back with every column checked. A row out of range reads as false.
+#include <QVariant>
+#include <QVariantList>
+
+#include "game/Decision.h"
+
+class QSqlQuery;
+
+namespace bj {
+
+// The columns of a round after its id: ended_at, rules, bet, won, dealer, hands, results,
+// blackjack, doubles, split, surrendered, insurance.
+QVariantList RoundValues(const RoundSummary& round);
+// The columns of a decision after round_id and seq: up_card, cards, total, kind, chosen,
+// chosen_value, best, best_value, stake, valued.
+QVariantList DecisionValues(const Decision& decision);
+
+// The select lists the readers take, in their order.
+extern const char* const kRoundColumns;
+extern const char* const kDecisionColumns;
+
+// A row of kRoundColumns; its decisions are not read.
+bool ReadRound(const QSqlQuery& q, RoundSummary* round);
+// A row of kDecisionColumns.
+bool ReadDecision(const QSqlQuery& q, Decision* decision);
+
+}  // namespace bj

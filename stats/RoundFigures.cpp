@@ -1,0 +1,274 @@
+#include "stats/RoundFigures.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <algorithm>
+#include <array>
+#include <limits>
+
+#include "stats/HistoryRows.h"
+
+namespace bj {
+
+namespace {
+
+// The columns of round_figures after round_id, in the order of FigureValues.
+constexpr const char* kColumns[] = {
+    "ok",
+    "won",
+    "hands_won",
+    "hands_lost",
+    "hands_pushed",
+    "blackjacks",
+    "doubles",
+    "splits",
+    "surrenders",
+    "insurance",
+    "left_out",  // decisions out of range
+    "given_away",
+    "mistakes",
+    "hard_decisions",
+    "hard_correct",
+    "hard_cost",  // in CostUnits
+    "hard_money",
+    "soft_decisions",
+    "soft_correct",
+    "soft_cost",
+    "soft_money",
+    "pairs_decisions",
+    "pairs_correct",
+    "pairs_cost",
+    "pairs_money",
+    "insurance_decisions",
+    "insurance_correct",
+    "insurance_cost",
+    "insurance_money",
+};
+constexpr std::size_t kFirstKind = 13;  // hard_decisions
+constexpr std::size_t kColumnCount = std::size(kColumns);
+static_assert(kColumnCount == kFirstKind + 4 * std::tuple_size_v<decltype(Figures::byKind)>);
+
+std::array<qint64, kColumnCount> FigureValues(bool ok, const Figures& f, int leftOut) {
+  std::array<qint64, kColumnCount> v{};
+  if (!ok) return v;  // left out: counted by `ok` alone
+  v[0] = 1;
+  v[1] = f.won;
+  v[2] = f.handsWon;
+  v[3] = f.handsLost;
+  v[4] = f.handsPushed;
+  v[5] = f.blackjacks;
+  v[6] = f.doubles;
+  v[7] = f.splits;
+  v[8] = f.surrenders;
+  v[9] = f.insuranceTaken;
+  v[10] = leftOut;
+  v[11] = f.grades.costMoney;
+  v[12] = f.grades.decisions - f.grades.correct;
+  for (std::size_t k = 0; k < f.byKind.size(); ++k) {
+    const GradeFigures& g = f.byKind[k];
+    const std::size_t at = kFirstKind + 4 * k;
+    v[at] = g.decisions;
+    v[at + 1] = g.correct;
+    v[at + 2] = CostUnits(g.costBets);
+    v[at + 3] = g.costMoney;
+  }
+  return v;
+}
+
+// A sum that stops at the type's bounds: the file may hold anything.
+template <typename T>
+void Add(T& sum, T value) {
+  if (__builtin_add_overflow(sum, value, &sum)) {
+    sum = value < 0 ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
+  }
+}
+
+// A count from a sum, stopped at the type's bounds as the figures' own sums are.
+int Count(const QVariant& v) {
+  return static_cast<int>(std::clamp<qint64>(v.toLongLong(), std::numeric_limits<int>::min(),
+                                             std::numeric_limits<int>::max()));
+}
+
+QString Insert() {
+  QStringList names{QStringLiteral("round_id")};
+  QStringList marks{QStringLiteral("?")};
+  for (const char* c : kColumns) {
+    names << QString::fromLatin1(c);
+    marks << QStringLiteral("?");
+  }
+  return QStringLiteral("INSERT OR REPLACE INTO round_figures(%1) VALUES (%2)")
+      .arg(names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+}
+
+QString Sums() {
+  QStringList sums{QStringLiteral("COUNT(*)")};
+  for (std::size_t i = 1; i < kColumnCount; ++i) {
+    sums << QStringLiteral("SUM(%1)").arg(QString::fromLatin1(kColumns[i]));
+  }
+  return QStringLiteral("SELECT %1 FROM round_figures WHERE ok = 1")
+      .arg(sums.join(QStringLiteral(", ")));
+}
+
+}  // namespace
+
+QStringList RoundFiguresSchema() {
+  QStringList columns{QStringLiteral("round_id INTEGER PRIMARY KEY")};
+  for (const char* c : kColumns) columns << QString::fromLatin1(c) + QStringLiteral(" INTEGER");
+  QStringList schema{QStringLiteral("CREATE TABLE IF NOT EXISTS round_figures(%1)")
+                         .arg(columns.join(QStringLiteral(", ")))};
+  // (Each statement in parentheses: made of several literals, on purpose.)
+  for (const char* sql : {
+           ("CREATE TABLE IF NOT EXISTS unchecked(round_id INTEGER PRIMARY KEY)"),
+           ("CREATE TRIGGER IF NOT EXISTS round_added AFTER INSERT ON rounds BEGIN "
+            "INSERT OR IGNORE INTO unchecked VALUES (new.id); END"),
+           ("CREATE TRIGGER IF NOT EXISTS round_changed AFTER UPDATE ON rounds BEGIN "
+            "INSERT OR IGNORE INTO unchecked VALUES (old.id), (new.id); "
+            "DELETE FROM round_figures WHERE round_id IN (old.id, new.id); END"),
+           ("CREATE TRIGGER IF NOT EXISTS round_removed AFTER DELETE ON rounds BEGIN "
+            "DELETE FROM round_figures WHERE round_id = old.id; END"),
+           ("CREATE TRIGGER IF NOT EXISTS decision_added AFTER INSERT ON decisions BEGIN "
+            "INSERT OR IGNORE INTO unchecked VALUES (new.round_id); "
+            "DELETE FROM round_figures WHERE round_id = new.round_id; END"),
+           ("CREATE TRIGGER IF NOT EXISTS decision_changed AFTER UPDATE ON decisions BEGIN "
+            "INSERT OR IGNORE INTO unchecked VALUES (old.round_id), (new.round_id); "
+            "DELETE FROM round_figures WHERE round_id IN (old.round_id, new.round_id); END"),
+           // A round's decisions removed with it need no second look.
+           ("CREATE TRIGGER IF NOT EXISTS decision_removed AFTER DELETE ON decisions "
+            "WHEN EXISTS (SELECT 1 FROM rounds WHERE id = old.round_id) BEGIN "
+            "INSERT OR IGNORE INTO unchecked VALUES (old.round_id); "
+            "DELETE FROM round_figures WHERE round_id = old.round_id; END"),
+           ("INSERT OR IGNORE INTO unchecked SELECT id FROM rounds"),
+       }) {
+    schema << QString::fromLatin1(sql);
+  }
+  return schema;
+}
+
+bool CheckRounds(const QSqlDatabase& db, QSqlError* error) {
+  QSqlQuery rounds(db);
+  QSqlQuery decisions(db);
+  QSqlQuery insert(db);
+  const auto fail = [error](const QSqlQuery& q) {
+    *error = q.lastError();
+    return false;
+  };
+  rounds.setForwardOnly(true);
+  decisions.setForwardOnly(true);
+  // Both in order of the round, read side by side as the full reading reads them.
+  if (!rounds.exec(QStringLiteral("SELECT %1 FROM rounds WHERE id IN (SELECT round_id FROM "
+                                  "unchecked) ORDER BY id")
+                       .arg(QString::fromLatin1(kRoundColumns)))) {
+    return fail(rounds);
+  }
+  if (!decisions.exec(QStringLiteral("SELECT %1 FROM decisions WHERE round_id IN (SELECT round_id "
+                                     "FROM unchecked) ORDER BY round_id, seq")
+                          .arg(QString::fromLatin1(kDecisionColumns)))) {
+    return fail(decisions);
+  }
+  if (!insert.prepare(Insert())) return fail(insert);
+  bool more = decisions.next();
+  while (rounds.next()) {
+    const qint64 id = rounds.value(0).toLongLong();
+    RoundSummary r;
+    const bool ok = ReadRound(rounds, &r);
+    int leftOut = 0;
+    while (more && decisions.value(0).toLongLong() < id) more = decisions.next();
+    for (; more && decisions.value(0).toLongLong() == id; more = decisions.next()) {
+      Decision d;
+      if (!ok) continue;  // left out with its round
+      if (ReadDecision(decisions, &d)) {
+        r.decisions.push_back(std::move(d));
+      } else {
+        ++leftOut;
+      }
+    }
+    Figures f;
+    if (ok) Tally(f, r);
+    insert.addBindValue(id);
+    for (qint64 v : FigureValues(ok, f, leftOut)) insert.addBindValue(v);
+    if (!insert.exec()) return fail(insert);
+  }
+  if (rounds.lastError().isValid()) return fail(rounds);
+  if (decisions.lastError().isValid()) return fail(decisions);
+  rounds.finish();
+  decisions.finish();
+  return insert.exec(QStringLiteral("DELETE FROM unchecked")) || fail(insert);
+}
+
+bool ReadSums(QSqlQuery& q, std::size_t mistakes, SummedHistory* out) {
+  if (!q.exec(QStringLiteral("SELECT EXISTS (SELECT 1 FROM unchecked)")) || !q.next() ||
+      q.value(0).toInt() != 0) {
+    return false;
+  }
+  if (!q.exec(Sums()) || !q.next()) return false;
+  Figures& f = out->figures.figures;
+  f.rounds = Count(q.value(0));
+  f.won = q.value(1).toLongLong();
+  f.handsWon = Count(q.value(2));
+  f.handsLost = Count(q.value(3));
+  f.handsPushed = Count(q.value(4));
+  f.blackjacks = Count(q.value(5));
+  f.doubles = Count(q.value(6));
+  f.splits = Count(q.value(7));
+  f.surrenders = Count(q.value(8));
+  f.insuranceTaken = Count(q.value(9));
+  out->leftOut = Count(q.value(10));
+  int64_t units = 0;
+  for (std::size_t k = 0; k < f.byKind.size(); ++k) {
+    GradeFigures& g = f.byKind[k];
+    const int at = static_cast<int>(kFirstKind + 4 * k);
+    g.decisions = Count(q.value(at));
+    g.correct = Count(q.value(at + 1));
+    const int64_t kindUnits = q.value(at + 2).toLongLong();
+    g.costBets = CostBets(kindUnits);
+    g.costMoney = q.value(at + 3).toLongLong();
+    Add(units, kindUnits);
+    Add(f.grades.decisions, g.decisions);
+    Add(f.grades.correct, g.correct);
+    Add(f.grades.costMoney, g.costMoney);
+  }
+  f.grades.costBets = CostBets(units);
+  if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM round_figures WHERE ok = 0")) || !q.next()) {
+    return false;
+  }
+  out->leftOut += Count(q.value(0));
+
+  q.setForwardOnly(true);
+  if (!q.exec(QStringLiteral(
+          "SELECT won, given_away FROM round_figures WHERE ok = 1 ORDER BY round_id"))) {
+    return false;
+  }
+  std::vector<RunningPoint>& running = out->figures.running;
+  running.reserve(static_cast<std::size_t>(f.rounds));
+  RunningPoint at;
+  while (q.next()) {
+    Add(at.won, static_cast<Money>(q.value(0).toLongLong()));
+    Add(at.givenAway, static_cast<Money>(q.value(1).toLongLong()));
+    running.push_back(at);
+  }
+
+  // The latest rounds with a mistake, and their decisions as the full reading takes them.
+  if (!q.prepare(QStringLiteral("SELECT %1 FROM decisions WHERE round_id IN (SELECT round_id FROM "
+                                "round_figures WHERE ok = 1 AND mistakes > 0 ORDER BY round_id "
+                                "DESC LIMIT ?) ORDER BY round_id, seq")
+                     .arg(QString::fromLatin1(kDecisionColumns)))) {
+    return false;
+  }
+  q.addBindValue(static_cast<qint64>(mistakes));
+  if (!q.exec()) return false;
+  qint64 round = 0;
+  while (q.next()) {
+    const qint64 id = q.value(0).toLongLong();
+    if (out->mistakeRounds.empty() || id != round) out->mistakeRounds.emplace_back();
+    round = id;
+    Decision d;
+    if (ReadDecision(q, &d)) out->mistakeRounds.back().decisions.push_back(std::move(d));
+  }
+  return true;
+}
+
+}  // namespace bj

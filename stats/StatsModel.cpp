@@ -1,0 +1,58 @@
+#include "stats/StatsModel.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "stats/HistoryStore.h"
+
+namespace bj {
+
+StatsModel::StatsModel(const HistoryStore& store, std::size_t mistakes)
+    : store_(store), mistakes_(mistakes) {}
+
+std::vector<RunningPoint> StatsModel::Reload() {
+  HistoryFigures all = store_.AllTimeFigures(mistakes_);
+  loaded_ = true;
+  clears_ = store_.Clears();
+  sessionRounds_ = store_.Session().size();
+  session_ = Summarise(store_.Session());
+  sessionPractice_ = store_.SessionPractice();
+  allTime_ = all.figures;
+  allTimePractice_ = store_.AllTimePractice();
+  last_ = all.running.empty() ? RunningPoint{} : all.running.back();
+  lastMistakes_ = std::move(all.lastMistakes);
+  return std::move(all.running);
+}
+
+StatsModel::Change StatsModel::Update() {
+  Change change;
+  const std::vector<RoundSummary>& session = store_.Session();
+  if (!loaded_ || store_.Clears() != clears_ || session.size() < sessionRounds_) {
+    change.reloaded = true;
+    change.added = Reload();
+    change.mistakes = true;
+    return change;
+  }
+  for (; sessionRounds_ < session.size(); ++sessionRounds_) {
+    const RoundSummary& round = session[sessionRounds_];
+    Tally(session_, round);
+    Tally(allTime_, round);
+    last_ = After(last_, round);
+    change.added.push_back(last_);
+    // The round's mistakes, the latest first, before the earlier ones.
+    std::vector<Decision> latest = bj::LastMistakes({round}, mistakes_);
+    if (latest.empty()) continue;
+    change.mistakes = true;
+    latest.insert(latest.end(), lastMistakes_.begin(), lastMistakes_.end());
+    latest.resize(std::min(latest.size(), mistakes_));
+    lastMistakes_ = std::move(latest);
+  }
+  // The answers given since: the file holds them too now, or they wait, counted either way.
+  const PracticeFigures now = store_.SessionPractice();
+  allTimePractice_.tries += now.tries - sessionPractice_.tries;
+  allTimePractice_.correct += now.correct - sessionPractice_.correct;
+  sessionPractice_ = now;
+  return change;
+}
+
+}  // namespace bj
