@@ -96,6 +96,13 @@ std::vector<RoundSummary> Session() {
   return rounds;
 }
 
+// The session and one right count-practice answer, written to a new history at `path`.
+void WriteSession(const QString& path) {
+  HistoryStore store(path, {});
+  for (const RoundSummary& r : Session()) store.Record(r);
+  store.RecordPractice(true);
+}
+
 void ExpectSame(const std::vector<RoundSummary>& got, const std::vector<RoundSummary>& want) {
   QCOMPARE(got.size(), want.size());
   for (std::size_t i = 0; i < got.size(); ++i) {
@@ -584,11 +591,7 @@ class StatsTest : public QObject {
     QFETCH(int, decisions);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("BJstats.db"));
-    {
-      HistoryStore store(path, {});
-      for (const RoundSummary& r : Session()) store.Record(r);
-      store.RecordPractice(true);
-    }
+    WriteSession(path);
     {
       // NOT NULL is the schema's: a file from elsewhere need not keep it.
       auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("hostile"));
@@ -670,11 +673,7 @@ class StatsTest : public QObject {
     QFETCH(int, leftOut);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("BJstats.db"));
-    {
-      HistoryStore store(path, {});
-      for (const RoundSummary& r : Session()) store.Record(r);
-      store.RecordPractice(true);
-    }
+    WriteSession(path);
     if (firstVersion) MakeFirstVersion(path);
     if (!sql.isEmpty()) Execute(path, sql);
     for (int store = 0; store < 2 * leftOut; ++store) {  // told once by each of the two
