@@ -45,4 +45,10 @@ std::string Printable(std::string_view text) {
   return out;
 }
 
+std::string Percent(double value) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%+.4f %%", value * 100);
+  return buf;
+}
+
 }  // namespace bj::cli

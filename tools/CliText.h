@@ -1,5 +1,5 @@
 #pragma once
-// How the analyser shows what the user typed.
+// How the analyser shows what the user typed, and its percentages.
 #include <string>
 #include <string_view>
 
@@ -9,5 +9,8 @@ namespace bj::cli {
 // encoded in UTF-8) as \n, \r, \t or \xHH, so that what the user typed cannot start a line of
 // its own or steer the terminal. Everything else, valid UTF-8 included, is kept.
 std::string Printable(std::string_view text);
+
+// A return per unit bet as a percentage with four decimals and its sign: "-0.4569 %".
+std::string Percent(double value);
 
 }  // namespace bj::cli

@@ -6,6 +6,7 @@
 #include "engine/PlayerEdge.h"
 #include "tools/CardText.h"
 #include "tools/CliError.h"
+#include "tools/CliText.h"
 #include "tools/Commands.h"
 #include "tools/Json.h"
 #include "tools/RuleOptions.h"
@@ -21,8 +22,7 @@ struct EdgeRequest {
 };
 
 std::vector<CommandOption> Options(EdgeRequest& req) {
-  std::vector<CommandOption> options = RuleOptions(req.rules);
-  for (CommandOption& o : RoundRuleOptions(req.rules)) options.push_back(std::move(o));
+  std::vector<CommandOption> options = RoundRuleOptions(req.rules);
   options.insert(
       options.end(),
       {
@@ -33,13 +33,6 @@ std::vector<CommandOption> Options(EdgeRequest& req) {
            [&req](const std::string&) { req.json = true; }},
       });
   return options;
-}
-
-// A return per unit bet as a percentage with four decimals and its sign.
-std::string Percent(double value) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%+.4f %%", value * 100);
-  return buf;
 }
 
 }  // namespace

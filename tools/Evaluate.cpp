@@ -42,8 +42,7 @@ std::vector<int> Cards(const std::string& option, const std::string& text) {
 }
 
 std::vector<CommandOption> Options(EvaluateRequest& req) {
-  std::vector<CommandOption> options = RuleOptions(req.rules);
-  for (CommandOption& o : RoundRuleOptions(req.rules)) options.push_back(std::move(o));
+  std::vector<CommandOption> options = RoundRuleOptions(req.rules);
   options.insert(options.end(),
                  {
                      {"--up", "CARD", "the dealer's up-card",

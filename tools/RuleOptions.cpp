@@ -69,14 +69,14 @@ std::vector<CommandOption> RuleOptions(Rules& r) {
 }
 
 std::vector<CommandOption> RoundRuleOptions(Rules& r) {
-  return {
-      {"--surrender", nullptr, "late surrender is offered",
-       [&r](const std::string&) { SetRuleVariables(r, kGroupSurrender, 1); }},
-      {"--bj", "1.5|1", "a natural pays 3 to 2 (the default) or 1 to 1",
-       [&r](const std::string& v) {
-         SetRuleVariables(r, kGroupBlackjackPays, Choose("--bj", v, {"1.5", "1"}));
-       }},
-  };
+  std::vector<CommandOption> options = RuleOptions(r);
+  options.push_back({"--surrender", nullptr, "late surrender is offered",
+                     [&r](const std::string&) { SetRuleVariables(r, kGroupSurrender, 1); }});
+  options.push_back({"--bj", "1.5|1", "a natural pays 3 to 2 (the default) or 1 to 1",
+                     [&r](const std::string& v) {
+                       SetRuleVariables(r, kGroupBlackjackPays, Choose("--bj", v, {"1.5", "1"}));
+                     }});
+  return options;
 }
 
 std::string RoundRulesText(const Rules& r) {

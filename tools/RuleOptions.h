@@ -11,8 +11,8 @@ namespace bj::cli {
 // The rule options of every command that values hands, bound to `rules`. They apply in the
 // order given, so those after --settings override the file.
 std::vector<CommandOption> RuleOptions(Rules& rules);
-// The options of a whole round that valuing one hand does not need: --surrender (late
-// surrender offered) and --bj 1.5|1 (the payout of a natural).
+// The rule options and those of a whole round that valuing the tables does not need:
+// --surrender (late surrender offered) and --bj 1.5|1 (the payout of a natural).
 std::vector<CommandOption> RoundRuleOptions(Rules& rules);
 // Those two rules in words: "blackjack pays 3:2, no surrender".
 std::string RoundRulesText(const Rules& rules);

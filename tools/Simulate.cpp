@@ -11,6 +11,7 @@
 
 #include "game/Simulator.h"
 #include "tools/CliError.h"
+#include "tools/CliText.h"
 #include "tools/CommandLine.h"
 #include "tools/Commands.h"
 #include "tools/Json.h"
@@ -43,8 +44,7 @@ int64_t ParseCount(const std::string& text, const std::string& what) {
 
 std::vector<CommandOption> Options(SimulateRequest& req) {
   SimConfig& c = req.config;
-  std::vector<CommandOption> options = RuleOptions(c.rules);
-  for (CommandOption& o : RoundRuleOptions(c.rules)) options.push_back(std::move(o));
+  std::vector<CommandOption> options = RoundRuleOptions(c.rules);
   options.insert(
       options.end(),
       {
@@ -112,12 +112,6 @@ class InterruptStops {
  private:
   struct sigaction old_ {};
 };
-
-std::string Percent(double value) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%+.4f %%", value * 100);
-  return buf;
-}
 
 std::string Fixed(double value, int decimals) {
   char buf[48];
