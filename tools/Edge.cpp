@@ -1,12 +1,15 @@
-// bjanalyze edge: the player's edge of the rules, with a breakdown by up-card.
+// bjanalyze edge: the player's edge of the rules, by the classic or the exact method, with a
+// breakdown by up-card.
 #include <cstdio>
 #include <ostream>
 
 #include "engine/Engine.h"
+#include "engine/ExactEdge.h"
 #include "engine/PlayerEdge.h"
 #include "tools/CardText.h"
 #include "tools/CliError.h"
 #include "tools/CliText.h"
+#include "tools/CommandLine.h"
 #include "tools/Commands.h"
 #include "tools/Json.h"
 #include "tools/RuleOptions.h"
@@ -19,6 +22,7 @@ struct EdgeRequest {
   Rules rules;
   bool json = false;
   bool breakdown = false;
+  bool exact = false;
 };
 
 std::vector<CommandOption> Options(EdgeRequest& req) {
@@ -31,8 +35,21 @@ std::vector<CommandOption> Options(EdgeRequest& req) {
            [&req](const std::string&) { req.breakdown = true; }},
           {"--json", nullptr, "print one object whose \"edge\" is the return per\nunit bet",
            [&req](const std::string&) { req.json = true; }},
+          {"--method", "classic|exact",
+           "classic, the program's usual method, or exact,\nwhich values every deal by "
+           "composition-dependent\nplay with every card removed as dealt (slower)",
+           [&req](const std::string& v) {
+             req.exact = Choose("--method", v, {"classic", "exact"}, Case::Exact) == 1;
+           }},
       });
   return options;
+}
+
+PlayerEdge ComputeEdge(const EdgeRequest& req) {
+  // Two workers, as the simulator runs by default; the figure does not depend on how many.
+  if (req.exact) return ComputeExactEdge(req.rules, 2);
+  Engine engine;
+  return ComputePlayerEdge(engine, req.rules);
 }
 
 }  // namespace
@@ -45,8 +62,7 @@ std::vector<CommandOption> EdgeOptions() {
 int RunEdge(const std::vector<std::string>& argv, std::istream&, std::ostream& out) {
   EdgeRequest req;
   ReadOptions(argv, Options(req), "edge");
-  Engine engine;
-  const PlayerEdge edge = ComputePlayerEdge(engine, req.rules);
+  const PlayerEdge edge = ComputeEdge(req);
 
   if (req.json) {
     out << "{\"rules\": " << RulesJson(req.rules)

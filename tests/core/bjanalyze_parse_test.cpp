@@ -402,6 +402,7 @@ TEST(CommandLine, MessagesAndStatus) {
       {{"evaluate", "--json="}, "--json takes no value"},
       {{"tables", "--h17=no"}, "--h17 takes no value"},
       {{"edge", "--breakdown=1"}, "--breakdown takes no value"},
+      {{"edge", "--method", "fast"}, "--method must be one of classic|exact, not 'fast'"},
       {{"simulate", "--rounds=0"},
        "--rounds must be a whole number from 1 to 1000000000000, not '0'"},
       {{"tables", "--format", "--", "--frob"}, "--format must be one of text|csv|json, not '--'"},

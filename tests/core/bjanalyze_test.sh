@@ -304,6 +304,17 @@ check "a 1:1 natural costs the player about 2.3 %" test "$(json_values edge 2 "$
 run edge --help
 check "edge --help prints its usage" grep -q 'bjanalyze edge' "$WORK/out"
 expect_bad "bad --bj" "--bj" edge --bj 2
+# The exact method against the published exact figure of 6 decks S17 DAS, -0.457 %.
+run edge --decks 6 --peek Y --s17 --double any2 --das --split-aces one --method exact --json
+check "edge --method exact exits 0" test "$STATUS" -eq 0
+check "edge --method exact is within 0.0005 point of -0.457 %" \
+  awk -v e="$(json_values edge 9 "$WORK/out")" 'BEGIN { d = 100 * e + 0.457; exit !(e != "" && d * d <= 0.0005 ^ 2) }'
+for extra in --surrender --json; do
+  run edge --decks 6 --breakdown "$extra"
+  cp "$WORK/out" "$WORK/default"
+  run edge --decks 6 --breakdown "$extra" --method classic
+  check "edge --method classic prints what no --method prints (--breakdown $extra)" cmp -s "$WORK/default" "$WORK/out"
+done
 expect_bad "unknown option for edge" "for edge" edge --up 8
 
 # --- simulate ---
