@@ -3,8 +3,9 @@
 // points every point is kept and nothing changes at all. Beyond, the rounds are taken in runs
 // of a power of two, at most kMaxRuns of them; of each run only its first, its lowest, its
 // highest and its last point are kept, in their order, so the line still passes through every
-// extreme. A run spans at most a 512th of the axis (two pixels on a chart 1,024 wide), and a
-// long line stays at most 4 * kMaxRuns points, few enough to lay out again at each round.
+// extreme. A run spans at most a 256th of the axis (two or three pixels on the window's chart),
+// and a long line stays at most 4 * kMaxRuns points: the chart lays a line out again in full
+// whenever a point of it changes, which happens at each round.
 #include <QList>
 #include <QPointF>
 #include <vector>
@@ -14,7 +15,7 @@ namespace bj {
 class ChartLine {
  public:
   static constexpr qsizetype kAllKept = 2049;  // the start and 2,048 rounds
-  static constexpr qsizetype kMaxRuns = 1024;
+  static constexpr qsizetype kMaxRuns = 512;
 
   // A run's points (the same point more than once in a run of one or two).
   struct Run {
