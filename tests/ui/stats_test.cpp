@@ -738,8 +738,9 @@ class StatsTest : public QObject {
   // A long line keeps its first and last points and every extreme, in order; a short one all.
   // Its points are the same whether asked for after each point or once at the end.
   void aChartLineKeepsTheExtremes() {
-    for (const qsizetype count : {qsizetype{5}, ChartLine::kMaxRuns, ChartLine::kAllKept,
-                                  ChartLine::kAllKept + 1, 5 * ChartLine::kMaxRuns + 3}) {
+    for (const qsizetype count :
+         {qsizetype{5}, ChartLine::kMaxRuns, ChartLine::kAllKept, ChartLine::kAllKept + 1,
+          5 * ChartLine::kMaxRuns + 3, 40 * ChartLine::kMaxRuns + 3}) {
       ChartLine line;
       ChartLine drawnEachTime;
       std::vector<double> ys;
