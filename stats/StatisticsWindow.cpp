@@ -33,18 +33,20 @@ QString Percent(const GradeFigures& g) {
 }
 double Dollars(Money m) { return static_cast<double>(m) / kMoneyUnit; }
 
-// The series given the line's points, those before `from` already there: a series laid out
-// again in full costs more than the round.
+// The series given the line's points, those before `from` already there. A chart lays the
+// whole line out again at each change, one point or all: a round changes one or two.
 void Redraw(QXYSeries* series, const QList<QPointF>& points, qsizetype from) {
-  if (from == 0) {
+  constexpr qsizetype kFewChanges = 8;
+  const qsizetype had = series->count();
+  if (from == 0 || points.size() - from > kFewChanges || had - from > kFewChanges) {
     series->replace(points);
     return;
   }
-  const qsizetype had = series->count();
   qsizetype i = from;
   for (; i < std::min(had, points.size()); ++i) {
-    if (series->at(static_cast<int>(i)) != points[i])
+    if (series->at(static_cast<int>(i)) != points[i]) {
       series->replace(static_cast<int>(i), points[i]);
+    }
   }
   if (had > points.size()) {
     series->removePoints(static_cast<int>(points.size()), static_cast<int>(had - points.size()));
