@@ -104,10 +104,24 @@ QString Insert() {
       .arg(names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
 }
 
+// The figures few rounds leave at 0: summed whole, as skipping would not pay.
+constexpr const char* kDense[] = {"won", "hard_decisions", "hard_correct"};
+
 QString Sums() {
   QStringList sums{QStringLiteral("COUNT(*)")};
   for (std::size_t i = 1; i < kColumnCount; ++i) {
-    sums << QStringLiteral("SUM(%1)").arg(QString::fromLatin1(kColumns[i]));
+    const QString column = QString::fromLatin1(kColumns[i]);
+    // Read round by round for the chart, or to pick the rounds with mistakes: not summed.
+    if (column == QLatin1String("given_away") || column == QLatin1String("mistakes")) {
+      sums << QStringLiteral("NULL");
+      continue;
+    }
+    // Most of a round's figures are 0, and SQLite skips a zero for less than it takes to add
+    // it: these sums are most of the time the window takes to open over a long history.
+    const bool dense = std::any_of(std::begin(kDense), std::end(kDense),
+                                   [&column](const char* d) { return column == QLatin1String(d); });
+    sums << (dense ? QStringLiteral("SUM(%1)") : QStringLiteral("SUM(%1) FILTER (WHERE %1 <> 0)"))
+                .arg(column);
   }
   return QStringLiteral("SELECT %1 FROM round_figures WHERE ok = 1")
       .arg(sums.join(QStringLiteral(", ")));

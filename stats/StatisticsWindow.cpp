@@ -33,6 +33,27 @@ QString Percent(const GradeFigures& g) {
 }
 double Dollars(Money m) { return static_cast<double>(m) / kMoneyUnit; }
 
+// The series given the line's points, those before `from` already there. A chart lays the
+// whole line out again at each change, one point or all: a round changes one or two.
+void Redraw(QXYSeries* series, const QList<QPointF>& points, qsizetype from) {
+  constexpr qsizetype kFewChanges = 8;
+  const qsizetype had = series->count();
+  if (from == 0 || points.size() - from > kFewChanges || had - from > kFewChanges) {
+    series->replace(points);
+    return;
+  }
+  qsizetype i = from;
+  for (; i < std::min(had, points.size()); ++i) {
+    if (series->at(static_cast<int>(i)) != points[i]) {
+      series->replace(static_cast<int>(i), points[i]);
+    }
+  }
+  if (had > points.size()) {
+    series->removePoints(static_cast<int>(points.size()), static_cast<int>(had - points.size()));
+  }
+  for (; i < points.size(); ++i) series->append(points[i]);
+}
+
 struct KindRow {
   PositionKind kind;
   const char* key;
@@ -282,9 +303,13 @@ void StatisticsWindow::AddPoint(const RunningPoint& p) {
 }
 
 void StatisticsWindow::AddToChart(const std::vector<RunningPoint>& added) {
+  const qsizetype perRun = wonLine_.PerRun();
+  const qsizetype wonFrom = wonLine_.Settled();
+  const qsizetype givenAwayFrom = givenAwayLine_.Settled();
   for (const RunningPoint& p : added) AddPoint(p);
-  won_->replace(wonLine_.Points());
-  givenAway_->replace(givenAwayLine_.Points());
+  const bool regrouped = wonLine_.PerRun() != perRun;
+  Redraw(won_, wonLine_.Points(), regrouped ? 0 : wonFrom);
+  Redraw(givenAway_, givenAwayLine_.Points(), regrouped ? 0 : givenAwayFrom);
   SetAxes();
 }
 

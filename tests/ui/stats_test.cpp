@@ -736,16 +736,23 @@ class StatsTest : public QObject {
   }
 
   // A long line keeps its first and last points and every extreme, in order; a short one all.
+  // Its points are the same whether asked for after each point or once at the end.
   void aChartLineKeepsTheExtremes() {
-    for (const qsizetype count : {qsizetype{5}, ChartLine::kMaxRuns, 5 * ChartLine::kMaxRuns + 3}) {
+    for (const qsizetype count :
+         {qsizetype{5}, ChartLine::kMaxRuns, ChartLine::kAllKept, ChartLine::kAllKept + 1,
+          5 * ChartLine::kMaxRuns + 3, 40 * ChartLine::kMaxRuns + 3}) {
       ChartLine line;
+      ChartLine drawnEachTime;
       std::vector<double> ys;
       for (qsizetype i = 0; i < count; ++i) {
         ys.push_back(static_cast<double>((i * 7919) % 1009) - (i == count / 3 ? 5000.0 : 0.0));
         line.Add(ys.back());
+        drawnEachTime.Add(ys.back());
+        drawnEachTime.Points();
       }
       const QList<QPointF>& points = line.Points();
-      if (count <= ChartLine::kMaxRuns) {
+      QCOMPARE(drawnEachTime.Points(), points);
+      if (count <= ChartLine::kAllKept) {
         QCOMPARE(points.size(), count);
       } else {
         QVERIFY(points.size() <= 4 * ChartLine::kMaxRuns);
