@@ -103,6 +103,21 @@ void WriteSession(const QString& path) {
   store.RecordPractice(true);
 }
 
+// The version a history file says it has; -1 when it cannot be read.
+int SchemaVersionOf(const QString& path) {
+  int version = -1;
+  {
+    auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("peek"));
+    db.setDatabaseName(path);
+    if (db.open()) {
+      QSqlQuery q(db);
+      if (q.exec(QStringLiteral("PRAGMA user_version")) && q.next()) version = q.value(0).toInt();
+    }
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("peek"));
+  return version;
+}
+
 void ExpectSame(const std::vector<RoundSummary>& got, const std::vector<RoundSummary>& want) {
   QCOMPARE(got.size(), want.size());
   for (std::size_t i = 0; i < got.size(); ++i) {
@@ -346,16 +361,8 @@ class StatsTest : public QObject {
     ExpectSame(again.AllTime(), rounds);
     QCOMPARE(again.AllTimePractice(), (PracticeFigures{2, 1}));
     QVERIFY(warnings.texts.isEmpty());
-    {
-      // The schema's version is stored for later changes.
-      auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("peek"));
-      db.setDatabaseName(path);
-      QVERIFY(db.open());
-      QSqlQuery q(db);
-      QVERIFY(q.exec(QStringLiteral("PRAGMA user_version")) && q.next());
-      QCOMPARE(q.value(0).toInt(), HistoryStore::kSchemaVersion);
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("peek"));
+    // The schema's version is stored for later changes.
+    QCOMPARE(SchemaVersionOf(path), HistoryStore::kSchemaVersion);
   }
 
   void aDamagedFileIsMovedAside() {
@@ -686,15 +693,7 @@ class StatsTest : public QObject {
     store.Record(Session()[2]);
     ExpectSame(store.AllTimeFigures(1), FigureHistory(store.AllTime(), 1));
     ExpectSame(HistoryStore(path, {}).AllTimeFigures(1), FigureHistory(store.AllTime(), 1));
-    auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("peek"));
-    db.setDatabaseName(path);
-    QVERIFY(db.open());
-    QSqlQuery q(db);
-    QVERIFY(q.exec(QStringLiteral("PRAGMA user_version")) && q.next());
-    QCOMPARE(q.value(0).toInt(), HistoryStore::kSchemaVersion);
-    q = QSqlQuery();
-    db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(QStringLiteral("peek"));
+    QCOMPARE(SchemaVersionOf(path), HistoryStore::kSchemaVersion);
   }
 
   // A round recorded while the window is open is added to what it shows, which is then what a
