@@ -231,6 +231,10 @@ void Round::DealHands() {
     live.stand = live.doubleDown = live.draw = live.split = live.surrender = false;
     SetLive(live);
     Add(step::Advice{InsurancePosition()});
+    // The up-card is counted once the question is answered, but the player sees it now: the
+    // boxes show the count of every card face up.
+    const auto [running, trueCount] = shoe_.CountsWith(st_.UpCard);
+    Add(step::Counts{running, trueCount});
     Add(step::InsuranceAsked{});
     phase_ = Phase::Insurance;
     return;

@@ -91,7 +91,7 @@ enum class Show : uint8_t { InPlace, Shown, Blinking };
 namespace step {
 
 struct RoundCardsHidden {};  // the last round's cards taken off the table
-struct ClearForDeal {};      // the round's cards, messages, insurance box and half chip cleared
+struct ClearForDeal {};      // the cards, messages, note, insurance box and half chip cleared
 struct HideAdvice {};        // the advice panel hidden
 struct DirectHidden {};      // "Click on a chip to bet" and its pointer hidden
 struct DirectShown {};       // ... shown, blinking

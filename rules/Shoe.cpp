@@ -64,8 +64,18 @@ void ShoeState::CountSeen(int rank, int tagIndex) {
 }
 
 void ShoeState::UpdateTrueCount() {
-  if (Unseen.CardsLeft <= 0) return;
-  TrueCount = static_cast<int16_t>(RoundHalfEven(52.0 * RunningCount / Unseen.CardsLeft));
+  TrueCount = TrueCountOf(RunningCount, Unseen.CardsLeft, TrueCount);
+}
+
+int16_t ShoeState::TrueCountOf(int running, int cardsLeft, int16_t kept) {
+  if (cardsLeft <= 0) return kept;
+  return static_cast<int16_t>(RoundHalfEven(52.0 * running / cardsLeft));
+}
+
+std::pair<int, int> ShoeState::CountsWith(int rank) const {
+  if (rank < 1 || rank > 10) return {RunningCount, TrueCount};
+  const int running = RunningCount + CountTag(rank);
+  return {running, TrueCountOf(running, Unseen.CardsLeft - 1, TrueCount)};
 }
 
 void ShoeState::StackNext(const std::vector<int>& cardNumbers) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "rules/Cards.h"
@@ -74,6 +75,9 @@ class ShoeState {
   void CountSeen(int rank, int tagIndex);
   // TrueCount = 52 x RunningCount / CardsLeft, halves to even; kept when no card is left.
   void UpdateTrueCount();
+  // The running and true counts as they would stand with one more card of `rank` (1..10) seen;
+  // the shoe is left as it is.
+  std::pair<int, int> CountsWith(int rank) const;
   // Due when 15 or fewer cards are left undealt.
   bool DueForShuffle() const { return CardsDealt >= ShoeSize - 15; }
   // Cards in the shoe in play (NumDecks x 52 at the last shuffle).
@@ -85,6 +89,9 @@ class ShoeState {
   void StackNextRanks(const std::vector<int>& ranks);
 
  private:
+  // 52 x running / cardsLeft, halves to even; `kept` when no card is left.
+  static int16_t TrueCountOf(int running, int cardsLeft, int16_t kept);
+
   std::unique_ptr<UniformSource> random_;
 };
 

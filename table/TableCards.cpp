@@ -44,6 +44,8 @@ void TableWindow::ClearForDeal() {
   c_.TimerP->stop();
   for (QLabel* l : {c_.lblPlayer_msg, c_.lblDealer_Msg, c_.lblSplit_Right, c_.lblSplit_Left})
     l->hide();
+  // The last decision's note belongs to the last hand.
+  c_.lblNote->hide();
   ClearInsuranceBox();
 }
 

@@ -1038,6 +1038,29 @@ TEST(RoundCounts, HoleCardCountsWhenTurned) {
   EXPECT_EQ(t.round.LastResult(), Cents(-1000));  // 16 against soft 20
 }
 
+// At the insurance question the counts shown are those of the cards face up: the player's two
+// and the ace, not the hole card. Answering counts the ace for good: the counts stay.
+TEST(RoundCounts, InsuranceQuestionShowsTheCardsFaceUp) {
+  Table t;
+  t.shoe.StackNextRanks({10, 5, 10, 1});
+  const RoundRecord deal = t.Play("B");
+  ASSERT_EQ(t.round.phase(), Phase::Insurance);
+  const std::vector<int> cards = CardNumbers(deal);
+  ASSERT_EQ(cards.size(), 4u);
+  const std::ptrdiff_t asked = FirstOf<step::InsuranceAsked>(deal);
+  ASSERT_GT(asked, 0);
+  const auto* shown = std::get_if<step::Counts>(&deal[static_cast<std::size_t>(asked - 1)]);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->running, HiLo(10) + HiLo(10) + HiLo(1));  // -3; the hole's five would be +1
+
+  const RoundRecord answer = t.Play("N");
+  ExpectCounts(t.shoe, {cards[0], cards[2], cards[3]});
+  ASSERT_EQ(CountKind<step::Counts>(answer), 1);
+  EXPECT_EQ(First<step::Counts>(answer).running, shown->running);
+  EXPECT_EQ(First<step::Counts>(answer).trueCount, shown->trueCount);
+  EXPECT_EQ(shown->trueCount, t.shoe.TrueCount);
+}
+
 // Every round here deals exactly four cards: insurance refused, then surrender.
 RoundRecord FourCardRound(Table& t) {
   RoundRecord r = t.Play("B");

@@ -60,6 +60,7 @@ class TableRoundTest : public QObject {
   void totalWonAddsUpOverRounds();
   void adviceWeighsSurrenderAndInsurance();
   void mistakeNoteStaysUntilTheNextDecision();
+  void mistakeNoteGoesWithTheNextDeal();
   void mistakeNotesMenuHidesTheNotesAndIsKept();
 };
 
@@ -888,8 +889,8 @@ void TableRoundTest::adviceWeighsSurrenderAndInsurance() {
   QVERIFY(h.Shown("lblDraw"));
 }
 
-// Standing on 11 against a six gives up the double's value: the note names both. It stays
-// through the next deal and goes with the next decision, a right one.
+// Standing on 11 against a six gives up the double's value: the note names both. It goes with
+// the next decision, a right one.
 void TableRoundTest::mistakeNoteStaysUntilTheNextDecision() {
   TableHarness h;
   h.Find<QAction>("mnuStrat_Off")->trigger();
@@ -915,10 +916,25 @@ void TableRoundTest::mistakeNoteStaysUntilTheNextDecision() {
   }
   QVERIFY(h.Widget("lblNote")->testAttribute(Qt::WA_TransparentForMouseEvents));
 
-  h.Stack({10, 9, 10, 5});
+  // Drawing to 11 against a six is a mistake too; standing on the 21 it makes is right.
+  h.Stack({5, 9, 6, 6, 10});
   h.Bet(10);
+  h.Click("cmdHit");
   QVERIFY(h.Shown("lblNote"));
   h.Click("cmdStand");
+  QVERIFY(!h.Shown("lblNote"));
+}
+
+// A note is about the hand it was made on: the next deal takes it away.
+void TableRoundTest::mistakeNoteGoesWithTheNextDeal() {
+  TableHarness h;
+  h.Shuffle();
+  h.Stack({5, 9, 6, 6, 10});
+  h.Bet(10);
+  h.Click("cmdStand");
+  QVERIFY(h.Shown("lblNote"));
+  h.Stack({10, 9, 10, 5});
+  h.Bet(10);
   QVERIFY(!h.Shown("lblNote"));
 }
 
