@@ -169,4 +169,19 @@ HandValue ValueChoices(Engine& engine, const Rules& rules, const Composition& un
   return v;
 }
 
+HandValue DecisionValues(Engine& engine, const Rules& rules, const Composition& unseen,
+                         const HandInputs& hand, bool mayDouble, bool maySurrender) {
+  HandValue v = ValueChoices(engine, rules, unseen, hand, mayDouble, maySurrender);
+  if (!v.valued() || DealerPeeks(rules, hand.UpCard)) return v;
+  const double p = NaturalChance(unseen, hand.UpCard);
+  if (p <= 0) return v;
+  auto on = [p](float& x) { x = static_cast<float>(PlayOnValue(x, p)); };
+  on(v.Draw);
+  on(v.Stand);
+  on(v.Double);
+  if (v.maySplit) on(v.Split);
+  v.playingOn = true;
+  return v;
+}
+
 }  // namespace bj

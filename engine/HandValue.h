@@ -42,6 +42,9 @@ struct HandValue {
   bool maySurrender = false;
   float Surrender = -2;
   float PlayOn = 0;
+  // Set by DecisionValues where the dealer has not looked and may hold a natural: Draw, Stand,
+  // Double and Split are then the values of playing on.
+  bool playingOn = false;
 };
 
 // Late surrender gives back half the bet.
@@ -86,6 +89,13 @@ inline float BestValue(const HandValue& v) { return ChoiceValue(v, v.best); }
 // worth strictly more.
 HandValue ValueChoices(Engine& engine, const Rules& rules, const Composition& unseen,
                        const HandInputs& hand, bool mayDouble, bool maySurrender);
+
+// The values as the player weighs them when deciding, the one set the advice shows and the
+// grading uses: ValueChoices, and where the dealer has not looked and may still hold a
+// natural, each play's value is that of playing on (PlayOnValue) and `playingOn` is set.
+// The best play is the same; surrender is then compared with numbers shown beside it.
+HandValue DecisionValues(Engine& engine, const Rules& rules, const Composition& unseen,
+                         const HandInputs& hand, bool mayDouble, bool maySurrender);
 
 // Loads the rules, the composition and the hand into `engine`, runs EvaluateHand and reads
 // its outputs; the engine keeps them. `mayDouble` says whether the caller's rules and the
