@@ -54,6 +54,7 @@ void TableWindow::ClearInsuranceBox() {
        std::initializer_list<QWidget*>{c_.lblIns, c_.lblIns2, c_.optIns_yes, c_.optIns_No}) {
     w->hide();
   }
+  StopSecondsLeft();
   ClearOption(c_.optIns_yes);
   ClearOption(c_.optIns_No);
   c_.TimerIns->stop();
@@ -69,6 +70,13 @@ void TableWindow::CloseInsuranceBox() {
   c_.optIns_No->setEnabled(false);
   c_.TimerIns->stop();
   c_.imgPoint02->hide();
+  StopSecondsLeft();
+}
+
+void TableWindow::StopSecondsLeft() {
+  secondsLeft_->stop();
+  c_.lblInsLeft->hide();
+  c_.lblInsLeft->clear();
 }
 
 void TableWindow::ShowSpread() {

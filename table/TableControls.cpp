@@ -11,6 +11,7 @@
 #include "art/CardArt.h"
 #include "rules/Timings.h"
 #include "table/ShoeGauge.h"
+#include "widgets/AdvicePanel.h"
 #include "widgets/AdviceValueLabel.h"
 #include "widgets/ClickableImage.h"
 #include "widgets/Fonts.h"
@@ -161,7 +162,7 @@ void BuildCountsAndAdvice(QWidget* t, TableControls& c) {
 
   c.lblWon_Total = TableText(t, "lblWon_Total", QStringLiteral("Total Won"), kWonPlace, Qt::white);
 
-  c.lblStrat = Label(t, "lblStrat", QStringLiteral("Strategy/Advantage"), 5280, 1680, 3450, 240);
+  c.lblStrat = Label(t, "lblStrat", QString::fromLatin1(kAdviceHeading), 5280, 1680, 3450, 240);
   c.lblStrat->setAlignment(Qt::AlignCenter);
   SetFill(c.lblStrat, kDarkBlue, Qt::white);
   c.lblWhite = Label(t, "lblWhite", QString(), 5280, 1920, 3450, 675);
@@ -261,12 +262,18 @@ void BuildInsuranceBox(QWidget* t, TableControls& c) {
   SetFill(c.lblIns2, QColor(224, 224, 224), Qt::black);
   c.optIns_yes = new QRadioButton(QStringLiteral("Yes"), t);
   c.optIns_yes->setObjectName(QStringLiteral("optIns_yes"));
-  Place(c.optIns_yes, 240, 3840, 900, 240);
+  Place(c.optIns_yes, 240, 3840, 600, 240);
   c.optIns_No = new QRadioButton(QStringLiteral("No"), t);
   c.optIns_No->setObjectName(QStringLiteral("optIns_No"));
-  Place(c.optIns_No, 240, 4080, 900, 240);
+  Place(c.optIns_No, 240, 4080, 600, 240);
+  // The seconds left to answer, beside the options.
+  c.lblInsLeft = Label(t, "lblInsLeft", QString(), 840, 3900, 420, 390);
+  c.lblInsLeft->setAlignment(Qt::AlignCenter);
+  SetFill(c.lblInsLeft, QColor(224, 224, 224), Qt::black);
+  c.lblInsLeft->setAccessibleName(QStringLiteral("Seconds left to answer"));
   for (QWidget* w : {static_cast<QWidget*>(c.lblIns), static_cast<QWidget*>(c.lblIns2),
-                     static_cast<QWidget*>(c.optIns_yes), static_cast<QWidget*>(c.optIns_No)}) {
+                     static_cast<QWidget*>(c.optIns_yes), static_cast<QWidget*>(c.optIns_No),
+                     static_cast<QWidget*>(c.lblInsLeft)}) {
     w->hide();
   }
 }

@@ -69,6 +69,7 @@ struct TableControls {
   QLabel* lblIns2 = nullptr;
   QRadioButton* optIns_yes = nullptr;
   QRadioButton* optIns_No = nullptr;
+  QLabel* lblInsLeft = nullptr;  // the seconds left to answer the question
 
   ClickableImage* imgPoint2 = nullptr;
   ClickableImage* imgPoint04 = nullptr;

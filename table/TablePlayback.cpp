@@ -85,12 +85,15 @@ void TablePlayback::GlideFrame() {
   PlaySteps();
 }
 
-int TablePlayback::MsUntilElapsed(int seconds) const {
+double TablePlayback::ElapsedAt(int seconds) const {
   // The wait ends once the elapsed time, rounded to whole seconds, is more than `seconds`.
+  return RoundHalfEven(app_.clock->SecondsSinceMidnight()) + seconds + 0.5;
+}
+
+int TablePlayback::MsUntilElapsed(int seconds) const {
+  const double at = ElapsedAt(seconds);
   const Clock& clock = *app_.clock;
-  const double now = clock.SecondsSinceMidnight();
-  const double start = RoundHalfEven(now);
-  return clock.TimerMs(start + seconds + 0.5 - now);
+  return clock.TimerMs(at - clock.SecondsSinceMidnight());
 }
 
 void TablePlayback::Pause(int seconds) { stepTimer_->start(MsUntilElapsed(seconds)); }
@@ -105,7 +108,13 @@ void TablePlayback::OnStepTimer() {
 }
 
 void TablePlayback::StartAnswerDeadline() {
-  insuranceTimer_->start(MsUntilElapsed(kInsuranceAnswerSeconds));
+  answerDeadline_ = ElapsedAt(kInsuranceAnswerSeconds);
+  insuranceTimer_->start(app_.clock->TimerMs(answerDeadline_ - app_.clock->SecondsSinceMidnight()));
+}
+
+double TablePlayback::AnswerSecondsLeft() const {
+  if (!askingInsurance_ || !insuranceTimer_->isActive()) return -1;
+  return answerDeadline_ - app_.clock->SecondsSinceMidnight();
 }
 
 void TablePlayback::Answered(const RoundRecord& record) {

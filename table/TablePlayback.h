@@ -53,6 +53,9 @@ class TablePlayback : public QObject {
   bool WaitingForAnswer() const { return askingInsurance_; }
   // Emits answerDue if the question stays open for more than its whole seconds.
   void StartAnswerDeadline();
+  // Seconds until the unanswered question closes, by the table's clock; below 0 when no
+  // deadline runs.
+  double AnswerSecondsLeft() const;
   // The answer is taken: its record is played after what the question held.
   void Answered(const RoundRecord& record);
 
@@ -67,6 +70,8 @@ class TablePlayback : public QObject {
   void GlideFrame();
   void OnStepTimer();
   int MsUntilElapsed(int seconds) const;
+  // The clock's time once `seconds` have passed by the rounded clock.
+  double ElapsedAt(int seconds) const;
 
   AppContext& app_;
   StepView& view_;
@@ -75,6 +80,7 @@ class TablePlayback : public QObject {
   bool askingInsurance_ = false;
   QTimer* stepTimer_ = nullptr;
   QTimer* insuranceTimer_ = nullptr;
+  double answerDeadline_ = 0;  // the clock's seconds since midnight
   struct Glide {
     ClickableImage* control = nullptr;
     TwipPoint to;

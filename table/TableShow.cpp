@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <variant>
 
 #include "art/CardArt.h"
@@ -265,6 +266,17 @@ void TableWindow::AskInsurance() {
   // Whoever listens may have closed the window, or answered already.
   if (!self || !playback_->WaitingForAnswer()) return;
   playback_->StartAnswerDeadline();
+  ShowSecondsLeft();
+  c_.lblInsLeft->show();
+  secondsLeft_->start();
+}
+
+void TableWindow::ShowSecondsLeft() {
+  const double left = playback_->AnswerSecondsLeft();
+  if (left < 0) return;
+  // Whole seconds, rounded up: the box never says 0 while it still takes an answer.
+  const QString text = QStringLiteral("%1 s").arg(std::max(1, static_cast<int>(std::ceil(left))));
+  if (c_.lblInsLeft->text() != text) c_.lblInsLeft->setText(text);
 }
 
 void TableWindow::InsuranceDeadline() {
@@ -281,6 +293,8 @@ void TableWindow::ApplyLive(const Live& live) {
   c_.cmdSplit->setEnabled(live.split);
   c_.cmdSplit->setVisible(live.splitShown);
   c_.cmdSurrend->setEnabled(live.surrender);
+  // The values on show were for a decision that no longer exists.
+  if (!AnyPlayLive() && !playback_->WaitingForAnswer()) advice_->Retire();
   SetChipsEnabled(live.chips);
   c_.cmdShuffle->setEnabled(live.shuffle);
   FollowWithFocus();
@@ -352,8 +366,18 @@ void TableWindow::ShowTableAdvice(const AdvicePoint& at) {
   }
   // The table values the position the round recorded on its own engine.
   BusyCursor busy;
-  // Too few unseen cards to value the hand: the panel is hidden rather than wrong.
-  advice_->Show(ValueChoices(*engine_, R(), at.unseen, at.hand, at.mayDouble, at.maySurrender));
+  // Too few unseen cards to value the hand: the panel is hidden rather than wrong. The values
+  // are the ones the round grades with.
+  advice_->Show(DecisionValues(*engine_, R(), at.unseen, at.hand, at.mayDouble, at.maySurrender));
+  // A hand a natural has settled is valued too, for the record; there is nothing to decide.
+  if (!AnyPlayLive()) advice_->Retire();
+}
+
+bool TableWindow::AnyPlayLive() const {
+  for (const QPushButton* b : {c_.cmdHit, c_.cmdStand, c_.cmdDblDwn, c_.cmdSplit, c_.cmdSurrend}) {
+    if (b->isEnabled()) return true;
+  }
+  return false;
 }
 
 void TableWindow::ShowNote(const std::string& note) {

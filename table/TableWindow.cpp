@@ -75,6 +75,9 @@ TableWindow::TableWindow(AppContext& app, QWidget* parent)
   playback_ = new TablePlayback(app_, *this, this);
   connect(playback_, &TablePlayback::idle, this, &TableWindow::idle);
   connect(playback_, &TablePlayback::answerDue, this, [this] { InsuranceDeadline(); });
+  secondsLeft_ = new QTimer(this);
+  secondsLeft_->setInterval(200);
+  connect(secondsLeft_, &QTimer::timeout, this, [this] { ShowSecondsLeft(); });
   BuildMenus();
   ConnectControls();
   FollowSettings();

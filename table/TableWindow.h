@@ -149,6 +149,8 @@ class TableWindow : public QMainWindow, private StepView {
   bool Display(const step::RoundEnded&);
   void AskInsurance();
   void InsuranceDeadline();
+  void ShowSecondsLeft();
+  void StopSecondsLeft();
 
   // What the steps move and clear (TableCards.cpp).
   void ShowCardAt(int place, int card, bool faceUp);
@@ -164,6 +166,7 @@ class TableWindow : public QMainWindow, private StepView {
   // The controls and writing the steps change (TableShow.cpp).
   void ApplyLive(const Live& live);
   void FollowWithFocus();
+  bool AnyPlayLive() const;
   void ShowText(Label label, const QString& text, Show show);
   QLabel* LabelOf(Label label) const;
   void RefreshCounts(int running, int trueCount);
@@ -214,6 +217,7 @@ class TableWindow : public QMainWindow, private StepView {
   // The counts as the table shows them now: the round's may already be ahead of the playback.
   int shownRunning_ = 0;
   int shownTrue_ = 0;
+  QTimer* secondsLeft_ = nullptr;  // refreshes the insurance question's countdown
   // Where the bet's chips stand this round: the player's stack and the dealer's rack.
   TwipPoint playerStack_;
   TwipPoint dealerRack_;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "widgets/AdvicePanel.h"
 #include "widgets/AdviceValueLabel.h"
 #include "widgets/Colours.h"
 #include "widgets/PictureBox.h"
@@ -128,7 +129,7 @@ WhatIfControls BuildWhatIfForm(QWidget* body) {
   c.lblYou_Have = MakeLabel(body, "lblYou_Have", QStringLiteral("You have "),
                             PxRect(kMargin, kLabelsTop + 405, 4500, 285));
 
-  c.lblStrat = MakeBanner(body, "lblStrat", QStringLiteral("Strategy/Advantage"),
+  c.lblStrat = MakeBanner(body, "lblStrat", QString::fromLatin1(kAdviceHeading),
                           PxRect(kPanelLeft, kLabelsTop, kPanelWidth, 285));
   c.lblWhite = MakeLabel(body, "lblWhite", QString(),
                          PxRect(kPanelLeft, kLabelsTop + 270, kPanelWidth, 720));

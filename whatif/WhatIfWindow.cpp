@@ -146,7 +146,7 @@ void WhatIfWindow::Probabilities() {
   {
     BusyCursor busy;
     // A fresh deal: surrender is live wherever the rules offer it.
-    value = ValueChoices(engine_, rules_, unseen, hand, mayDouble, rules_.LateSurrender);
+    value = DecisionValues(engine_, rules_, unseen, hand, mayDouble, rules_.LateSurrender);
     AdvicePanel panel(c_.lblStrat, c_.lblWhite, c_.lblSplit, c_.lblStand, c_.lblDraw, c_.lblDbl);
     panel.SetChoiceLabels(c_.lblSurrender, nullptr, nullptr);
     panel.Show(value);

@@ -11,6 +11,13 @@ namespace bj {
 namespace {
 
 const QColor kBestGreen(0, 255, 0);
+const QColor kRetiredInk(128, 128, 128);
+
+void SetInk(QLabel* label, const QColor& ink) {
+  QPalette pal = label->palette();
+  pal.setColor(QPalette::WindowText, ink);
+  label->setPalette(pal);
+}
 
 void SetBackground(QLabel* label, bool best) {
   QPalette pal = label->palette();
@@ -40,6 +47,27 @@ void AdvicePanel::SetChoiceLabels(QLabel* lblSurrender, QLabel* lblInsure, QLabe
 void AdvicePanel::Hide() {
   for (QLabel* label : {strat_, white_, split_, stand_, draw_, dbl_}) label->setVisible(false);
   HideExtras();
+  Revive();
+}
+
+void AdvicePanel::Retire() {
+  if (!strat_->isVisible() || retired_) return;
+  retired_ = true;
+  for (QLabel* label : {split_, stand_, draw_, dbl_, surrender_, insure_, noInsure_}) {
+    if (!label) continue;
+    SetBackground(label, false);
+    SetInk(label, kRetiredInk);
+  }
+  strat_->setAccessibleDescription(QStringLiteral("The hand is over: these values are past"));
+}
+
+void AdvicePanel::Revive() {
+  if (!retired_) return;
+  retired_ = false;
+  for (QLabel* label : {split_, stand_, draw_, dbl_, surrender_, insure_, noInsure_}) {
+    if (label) SetInk(label, QPalette().color(QPalette::WindowText));
+  }
+  strat_->setAccessibleDescription(QString());
 }
 
 void AdvicePanel::HideExtras() {
@@ -50,6 +78,8 @@ void AdvicePanel::HideExtras() {
 
 void AdvicePanel::ShowInsurance(float insurance) {
   if (!insure_ || !noInsure_) return;
+  Revive();
+  strat_->setText(QString::fromLatin1(kAdviceHeading));
   for (QLabel* label : {split_, stand_, draw_, dbl_}) label->setVisible(false);
   if (surrender_) surrender_->setVisible(false);
   insure_->setText(QString::fromStdString(InsuranceCaption(insurance)));
@@ -65,6 +95,9 @@ void AdvicePanel::Show(const HandValue& value) {
     Hide();
     return;
   }
+  Revive();
+  // Values of playing on carry the chance of a natural still to come: the heading says so.
+  strat_->setText(QString::fromLatin1(value.playingOn ? kAdviceHeadingPlayingOn : kAdviceHeading));
   draw_->setText(QString::fromStdString(DrawCaption(value.Draw)));
   stand_->setText(QString::fromStdString(StandCaption(value.Stand)));
   // A double that is not allowed keeps its computed value in the caption, hidden.

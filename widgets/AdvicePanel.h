@@ -28,9 +28,14 @@ class AdvicePanel {
   void ShowInsurance(float insurance);
   // Hides every label of the panel.
   void Hide();
+  // The decision the values were for is over: they stay, greyed and with no green, until the
+  // next Show. Does nothing to a hidden panel.
+  void Retire();
+  bool Retired() const { return retired_; }
 
  private:
   void HideExtras();
+  void Revive();
 
   QLabel* strat_;
   QLabel* white_;
@@ -41,7 +46,13 @@ class AdvicePanel {
   QLabel* surrender_ = nullptr;
   QLabel* insure_ = nullptr;
   QLabel* noInsure_ = nullptr;
+  bool retired_ = false;
 };
+
+// The heading, and the heading where the dealer has not looked for a natural and the values
+// are those of playing on.
+inline constexpr const char* kAdviceHeading = "Strategy/Advantage";
+inline constexpr const char* kAdviceHeadingPlayingOn = "Strategy/Advantage: playing on";
 
 // Whether a value label shows the best choice (its background is green).
 bool IsAdviceHighlighted(const QWidget* label);

@@ -8,6 +8,7 @@
 #include <numeric>
 
 #include "context/AppContext.h"
+#include "context/Clock.h"
 #include "engine/Engine.h"
 #include "files/Settings.h"
 #include "rules/Cards.h"
@@ -59,6 +60,10 @@ class TableRoundTest : public QObject {
   void otherEvaluationsLeaveTheTableAlone();
   void totalWonAddsUpOverRounds();
   void adviceWeighsSurrenderAndInsurance();
+  void adviceAgreesUnderEachPeekRule_data();
+  void adviceAgreesUnderEachPeekRule();
+  void adviceRetiresWhenTheHandIsOver();
+  void insuranceQuestionCountsDown();
   void mistakeNoteStaysUntilTheNextDecision();
   void mistakeNoteGoesWithTheNextDeal();
   void mistakeNotesMenuHidesTheNotesAndIsKept();
@@ -887,6 +892,92 @@ void TableRoundTest::adviceWeighsSurrenderAndInsurance() {
   // The answer closes the question: the hand's values are back.
   QVERIFY(!h.Shown("lblInsure"));
   QVERIFY(h.Shown("lblDraw"));
+}
+
+void TableRoundTest::adviceAgreesUnderEachPeekRule_data() {
+  QTest::addColumn<int>("peek");
+  QTest::addColumn<bool>("playingOn");
+  // 16 against a ten with late surrender: only where the dealer has looked is a natural out.
+  QTest::newRow("peeks under aces and tens") << 0 << false;
+  QTest::newRow("peeks under aces only") << 1 << true;
+  QTest::newRow("does not peek") << 2 << true;
+}
+
+// Green sits on the highest number shown, and the heading says whose values they are.
+void TableRoundTest::adviceAgreesUnderEachPeekRule() {
+  QFETCH(int, peek);
+  QFETCH(bool, playingOn);
+  TableHarness h;
+  h.ApplyRules(QStringLiteral("surr=1 peek=%1").arg(peek));
+  h.Shuffle();
+  h.Stack({10, 5, 6, 10});
+  h.Bet(10);
+  QCOMPARE(h.Text("lblStrat"),
+           QString::fromLatin1(playingOn ? kAdviceHeadingPlayingOn : kAdviceHeading));
+  double highest = -9;
+  QString highestName, green;
+  for (const char* name : {"lblDraw", "lblStand", "lblDbl", "lblSplit", "lblSurrender"}) {
+    if (!h.Shown(name)) continue;
+    const double v = h.Text(name).split(QLatin1Char(' '), Qt::SkipEmptyParts).last().toDouble();
+    if (v > highest) {
+      highest = v;
+      highestName = name;
+    }
+    if (IsAdviceHighlighted(h.Widget(name))) green = name;
+  }
+  QCOMPARE(green, highestName);
+}
+
+// After a bust or a dealer's natural there is nothing to decide: no value stays green.
+void TableRoundTest::adviceRetiresWhenTheHandIsOver() {
+  const QStringList values{"lblDraw", "lblStand", "lblDbl", "lblSplit", "lblSurrender"};
+  auto noneGreen = [&](TableHarness& h) {
+    for (const QString& name : values) {
+      if (IsAdviceHighlighted(h.Widget(name))) return false;
+    }
+    return !h.Widget("lblStrat")->accessibleDescription().isEmpty();
+  };
+  TableHarness h;
+  h.Shuffle();
+  h.Stack({10, 7, 6, 5});
+  h.Bet(10);
+  QVERIFY(IsAdviceHighlighted(h.Widget("lblStand")));
+  h.Stack({10});
+  h.Click("cmdHit");
+  QVERIFY(h.Shown("lblDraw"));
+  QVERIFY(noneGreen(h));
+  // The next hand's values are live again.
+  h.Stack({10, 7, 10, 5});
+  h.Bet(10);
+  QVERIFY(IsAdviceHighlighted(h.Widget("lblStand")));
+  QVERIFY(h.Widget("lblStrat")->accessibleDescription().isEmpty());
+  h.Click("cmdStand");
+  // The dealer peeks under a ten and has the natural.
+  h.Stack({10, 1, 7, 10});
+  h.Bet(10);
+  QVERIFY(h.WaitingForBet());
+  QVERIFY(noneGreen(h));
+}
+
+void TableRoundTest::insuranceQuestionCountsDown() {
+  // The clock of the wall: a test clock lets the whole wait pass at once.
+  TableHarness h(std::make_unique<SystemClock>());
+  h.Shuffle();
+  h.Stack({10, 7, 9, 1});
+  QString shown;
+  QObject::connect(
+      &h.window(), &TableWindow::insuranceQuestionOpened, &h.window(),
+      [&] {
+        QTimer::singleShot(0, &h.window(), [&] {
+          if (h.Shown("lblInsLeft")) shown = h.Text("lblInsLeft");
+          QTest::mouseClick(h.Widget("optIns_No"), Qt::LeftButton);
+        });
+      },
+      Qt::SingleShotConnection);
+  h.Bet(10);
+  // Between seven and eight seconds by the rounded clock, shown in whole seconds.
+  QVERIFY2(shown == "8 s" || shown == "7 s", qPrintable("[" + shown + "]"));
+  QVERIFY(!h.Shown("lblInsLeft"));
 }
 
 // Standing on 11 against a six gives up the double's value: the note names both. It goes with
