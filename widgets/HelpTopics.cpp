@@ -43,6 +43,8 @@ constexpr std::array kTableTopics{
     HelpTopic{"&Mistake Notes", 0, "MISTAKE NOTES: EVERY DECISION GRADED"},
     HelpTopic{"St&atistics", 0, "STATISTICS AND THE HISTORY"},
     HelpTopic{"&Count Practice", 0, "COUNT PRACTICE"},
+    HelpTopic{"&Grading Standards", 0, "GRADING STANDARDS"},
+    HelpTopic{"Inde&x Plays", 0, "INDEX PLAYS"},
 };
 
 constexpr std::array kWhatIfTopics{

@@ -260,16 +260,19 @@ void HelpTest::menusListTheirTopics_data() {
                                                  "S&urrender"}
                                   << QList<int>{5735, 6360, 6650, 7200, 7700,
                                                 8250, 9300, 8750, 8750, 5300};
-  QTest::newRow("table") << int(HelpMenuOf::Table) << QStringList{"Ho&w to play",
-                                                                  "&Strategy/Advantage",
-                                                                  "&Double/Split/Draw/Stand",
-                                                                  "&Running and True Count",
-                                                                  "S&urrender",
-                                                                  "&Insurance",
-                                                                  "Surrender and Insurance &Values",
-                                                                  "&Mistake Notes",
-                                                                  "St&atistics",
-                                                                  "&Count Practice"}
+  QTest::newRow("table") << int(HelpMenuOf::Table)
+                         << QStringList{"Ho&w to play",
+                                        "&Strategy/Advantage",
+                                        "&Double/Split/Draw/Stand",
+                                        "&Running and True Count",
+                                        "S&urrender",
+                                        "&Insurance",
+                                        "Surrender and Insurance &Values",
+                                        "&Mistake Notes",
+                                        "St&atistics",
+                                        "&Count Practice",
+                                        "&Grading Standards",
+                                        "Inde&x Plays"}
                          << QList<int>{10100,
                                        11060,
                                        8250,
@@ -279,7 +282,9 @@ void HelpTest::menusListTheirTopics_data() {
                                        HeadingAt("SURRENDER AND INSURANCE IN THE PANEL"),
                                        HeadingAt("MISTAKE NOTES: EVERY DECISION GRADED"),
                                        HeadingAt("STATISTICS AND THE HISTORY"),
-                                       HeadingAt("COUNT PRACTICE")};
+                                       HeadingAt("COUNT PRACTICE"),
+                                       HeadingAt("GRADING STANDARDS"),
+                                       HeadingAt("INDEX PLAYS")};
   QTest::newRow("what if") << int(HelpMenuOf::WhatIf)
                            << QStringList{"&How to run?", "&Strategy and Advantage",
                                           "Dealers P&robabilities", "&Casino Rules"}

@@ -294,6 +294,8 @@ void TableControlsTest::helpMenuLeadsToTopics_data() {
   QTest::newRow("notes") << 7 << "&Mistake Notes" << -1;
   QTest::newRow("statistics") << 8 << "St&atistics" << -1;
   QTest::newRow("count practice") << 9 << "&Count Practice" << -1;
+  QTest::newRow("standards") << 10 << "&Grading Standards" << -1;
+  QTest::newRow("index plays") << 11 << "Inde&x Plays" << -1;
 }
 
 void TableControlsTest::helpMenuLeadsToTopics() {
@@ -302,7 +304,7 @@ void TableControlsTest::helpMenuLeadsToTopics() {
   QFETCH(int, offset);
   TableHarness h;
   auto* menu = h.Find<QMenu>("mnuHelp");
-  QCOMPARE(menu->findChildren<QAction*>(QRegularExpression("^mnuHelpTopic_")).size(), 10);
+  QCOMPARE(menu->findChildren<QAction*>(QRegularExpression("^mnuHelpTopic_")).size(), 12);
   QAction* action = menu->actions().at(item);
   QCOMPARE(action->text(), caption);
   QSignalSpy opened(&h.window(), &TableWindow::helpMenuOpened);
