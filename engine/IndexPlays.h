@@ -20,6 +20,8 @@ struct IndexCell {
   int8_t upCard = 0;  // 1..10 (1 for insurance)
   // Whether the first-named play is the better at true count t: firstAt[t - kIndexLowest].
   std::array<bool, kIndexSpan> firstAt{};
+  // The cell's value at each true count, as firstAt reads it (above 0: the first-named play).
+  std::array<float, kIndexSpan> valueAt{};
   // The true counts at which the play changes (the play at t differs from the play at t - 1),
   // lowest first; one for the usual index, more for a cell that changes back.
   std::vector<int> changes;
@@ -36,6 +38,9 @@ struct IndexPlays {
 
 // Computes the index plays for `rules` on an engine of its own. Takes about a second.
 IndexPlays ComputeIndexPlays(const Rules& rules);
+// The same on `threads` threads (at least one), each with an engine of its own; the result
+// does not depend on how many.
+IndexPlays ComputeIndexPlays(const Rules& rules, int threads);
 
 // The cells at a true count: an index cell where there is one, the chart's otherwise.
 class CountCells : public CellRule {
