@@ -36,7 +36,8 @@ struct IndexPlays {
   const IndexCell* Find(Chart chart, int row, int upCard) const;
 };
 
-// Computes the index plays for `rules` on an engine of its own. Takes about a second.
+// Computes the index plays for `rules` on engines of its own, one per core. Takes a few
+// hundredths of a second.
 IndexPlays ComputeIndexPlays(const Rules& rules);
 // The same on `threads` threads (at least one), each with an engine of its own; the result
 // does not depend on how many.
