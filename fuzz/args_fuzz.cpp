@@ -1,7 +1,8 @@
 // The analyser's command line, the arguments separated by NUL bytes. Whatever is typed, the
 // exit status is 0, 1 or 2, and a message is one line that starts with "bjanalyze: ".
-// Commands that compute for long (tables, edge, simulate, indices) and --write, which would create
-// files, are left out: their options are the rule options that evaluate reads too.
+// Commands that compute for long (tables, edge, simulate, indices) and --write, which would
+// create files, are left out: their options are the rule options that evaluate reads too, and
+// --json.
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
