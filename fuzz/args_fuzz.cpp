@@ -1,8 +1,7 @@
 // The analyser's command line, the arguments separated by NUL bytes. Whatever is typed, the
 // exit status is 0, 1 or 2, and a message is one line that starts with "bjanalyze: ".
 // Commands that compute for long (tables, edge, simulate, indices) and --write, which would
-// create files, are left out: their options are the rule options that evaluate reads too, and
-// --json.
+// create files, are left out: their options are the rule options that evaluate reads too.
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
