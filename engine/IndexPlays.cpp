@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <memory>
+#include <system_error>
 #include <thread>
 
 #include "engine/CountShoe.h"
@@ -93,7 +94,13 @@ std::vector<Charts> ValueShoes(const Rules& rules, const SwapShoes& s,
     }
   };
   std::vector<std::thread> pool;
-  for (int i = 1; i < threads; ++i) pool.emplace_back(work);
+  for (int i = 1; i < threads; ++i) {
+    try {
+      pool.emplace_back(work);
+    } catch (const std::system_error&) {
+      break;  // no thread to be had: those running, and this one, share the shoes
+    }
+  }
   work();
   for (std::thread& t : pool) t.join();
   return charts;
