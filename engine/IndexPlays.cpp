@@ -141,7 +141,8 @@ IndexPlays ComputeIndexPlays(const Rules& rules, int threads) {
     needed[static_cast<std::size_t>(b.k - s.lowest)] = true;
     if (b.part > 0) needed[static_cast<std::size_t>(b.k + 1 - s.lowest)] = true;
   }
-  const std::vector<Charts> charts = ValueShoes(rules, s, needed, std::max(threads, 1));
+  const int shoes = static_cast<int>(std::count(needed.begin(), needed.end(), true));
+  const std::vector<Charts> charts = ValueShoes(rules, s, needed, std::clamp(threads, 1, shoes));
 
   IndexPlays p;
   p.rules = rules;

@@ -1,6 +1,7 @@
 #pragma once
 // Index plays: for each chart cell, the Hi-Lo true counts at which the better play changes,
-// computed by the engine for the rules given.
+// computed by the engine for the rules given: the charts valued at shoes that stand for the
+// true counts (engine/CountShoe.h), read at each whole count between the two around it.
 #include <array>
 #include <cstdint>
 #include <vector>
