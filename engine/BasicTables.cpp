@@ -1,4 +1,4 @@
-// The basic-strategy tables: for each up-card, the draw/stand gains from a full shoe less the
+// The basic-strategy tables: for each up-card, the draw/stand gains from a shoe less the
 // up-card, and the doubling and splitting gains with the hand's own cards taken out too.
 #include "engine/BasicTables.h"
 
@@ -46,16 +46,16 @@ float PairGain(const Engine& e) { return e.EvSplit - std::max({e.EvDraw, e.EvSta
 
 // The dealer outcomes of each up-card's compositions are computed together, then every hand
 // is valued as EvaluateHand would alone; 5,5 is valued once, as the hard double and the pair.
-void CalcBasicTables(Engine& engine, const Rules& rules, StrategyTables& tables) {
+void CalcTablesFrom(Engine& engine, const Rules& rules, const Composition& shoe,
+                    StrategyTables& tables) {
   Engine& e = engine;
   e.SetRules(rules);
-  const Composition full = FullShoeLess(rules.NumDecks, {});
   e.HitCard = 0;
 
   std::array<DealerOutcome, kPerUpCard> dealer;
   for (int u = 1; u <= 10; ++u) {
     e.UpCard = static_cast<int16_t>(u);
-    const std::array<Composition, kPerUpCard> shoes = UpCardShoes(Less(full, {u}));
+    const std::array<Composition, kPerUpCard> shoes = UpCardShoes(Less(shoe, {u}));
     DealerOutcomesBatch(u, e.HitSoft17, shoes, dealer);
 
     e.SetComposition(shoes[kShoe]);
@@ -116,6 +116,10 @@ void CalcBasicTables(Engine& engine, const Rules& rules, StrategyTables& tables)
       tables.PairSplitStrategy[u][f] = PairGain(e);
     }
   }
+}
+
+void CalcBasicTables(Engine& engine, const Rules& rules, StrategyTables& tables) {
+  CalcTablesFrom(engine, rules, FullShoeLess(rules.NumDecks, {}), tables);
 }
 
 }  // namespace bj

@@ -3,6 +3,8 @@
 #include <cstddef>
 
 #include "engine/BasicTables.h"
+#include "engine/HandValue.h"
+#include "engine/SurrenderChart.h"
 
 namespace bj {
 
@@ -15,27 +17,30 @@ float Cell(const TotalTable& t, int row, int up) {
 
 }  // namespace
 
-bool ChartCells::FirstBetter(Chart chart, int row, int upCard) const {
-  const StrategyTables& t = charts_.tables;
+float CellValue(const Charts& charts, Chart chart, int row, int upCard) {
+  const StrategyTables& t = charts.tables;
   switch (chart) {
     case Chart::Hard:
-      return Cell(t.HardStrategy, row, upCard) > 0;
+      return Cell(t.HardStrategy, row, upCard);
     case Chart::Soft:
-      return Cell(t.SoftStrategy, row, upCard) > 0;
+      return Cell(t.SoftStrategy, row, upCard);
     case Chart::HardDouble:
-      return Cell(t.HardDoubleStrategy, row, upCard) > 0;
+      return Cell(t.HardDoubleStrategy, row, upCard);
     case Chart::SoftDouble:
-      return Cell(t.SoftDoubleStrategy, row, upCard) > 0;
+      return Cell(t.SoftDoubleStrategy, row, upCard);
     case Chart::Pairs:
-      if (row < 1 || row > 10 || upCard < 1 || upCard > 10) return false;
-      return t.PairSplitStrategy[static_cast<std::size_t>(upCard)][static_cast<std::size_t>(row)] >
-             0;
+      if (row < 1 || row > 10 || upCard < 1 || upCard > 10) return 0;
+      return t.PairSplitStrategy[static_cast<std::size_t>(upCard)][static_cast<std::size_t>(row)];
     case Chart::Surrender:
-      return Cell(charts_.surrender, row, upCard) > 0;
+      return Cell(charts.surrender, row, upCard);
     case Chart::Insurance:
-      return charts_.insurance > 0;
+      return charts.insurance;
   }
-  return false;
+  return 0;
+}
+
+bool ChartCells::FirstBetter(Chart chart, int row, int upCard) const {
+  return CellValue(charts_, chart, row, upCard) > 0;
 }
 
 Play PlayByCells(const CellRule& cells, const ChartPosition& at) {
@@ -60,12 +65,16 @@ Play PlayByCells(const CellRule& cells, const ChartPosition& at) {
 
 bool InsureByCells(const CellRule& cells) { return cells.FirstBetter(Chart::Insurance, 0, 1); }
 
-// Stand-in until the surrender chart is computed: the tables, no surrender, no insurance.
-Charts CalcCharts(Engine& engine, const Rules& rules) {
+Charts CalcChartsFrom(Engine& engine, const Rules& rules, const Composition& shoe) {
   Charts c;
-  CalcBasicTables(engine, rules, c.tables);
-  c.insurance = -1;
+  CalcTablesFrom(engine, rules, shoe, c.tables);
+  CalcSurrenderChart(engine, rules, shoe, c.surrender);
+  c.insurance = InsuranceFrom(shoe);
   return c;
+}
+
+Charts CalcCharts(Engine& engine, const Rules& rules) {
+  return CalcChartsFrom(engine, rules, FullShoeLess(rules.NumDecks, {}));
 }
 
 }  // namespace bj

@@ -8,6 +8,7 @@
 #include "engine/Play.h"
 #include "engine/StrategyTables.h"
 #include "rules/Rules.h"
+#include "rules/Shoe.h"
 
 namespace bj {
 
@@ -33,6 +34,8 @@ struct Charts {
 // The tables (CalcBasicTables), the surrender chart and insurance, from a full shoe of the
 // rules' decks. `engine` is the caller's, as for CalcBasicTables.
 Charts CalcCharts(Engine& engine, const Rules& rules);
+// The same from the unseen cards `shoe` (CalcTablesFrom's conditions apply).
+Charts CalcChartsFrom(Engine& engine, const Rules& rules, const Composition& shoe);
 
 // A position as the charts look it up.
 struct ChartPosition {
@@ -51,6 +54,9 @@ class CellRule {
   virtual ~CellRule() = default;
   virtual bool FirstBetter(Chart chart, int row, int upCard) const = 0;
 };
+
+// A cell's value in `charts` (row and upCard as for CellRule); 0 outside the tables.
+float CellValue(const Charts& charts, Chart chart, int row, int upCard);
 
 // The cells of `charts`: a value above 0.
 class ChartCells : public CellRule {

@@ -1,6 +1,7 @@
 #pragma once
 // Index plays: for each chart cell, the Hi-Lo true counts at which the better play changes,
-// computed by the engine for the rules given.
+// computed by the engine for the rules given: the charts valued at shoes that stand for the
+// true counts (engine/CountShoe.h), read at each whole count between the two around it.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -20,6 +21,8 @@ struct IndexCell {
   int8_t upCard = 0;  // 1..10 (1 for insurance)
   // Whether the first-named play is the better at true count t: firstAt[t - kIndexLowest].
   std::array<bool, kIndexSpan> firstAt{};
+  // The cell's value at each true count, as firstAt reads it (above 0: the first-named play).
+  std::array<float, kIndexSpan> valueAt{};
   // The true counts at which the play changes (the play at t differs from the play at t - 1),
   // lowest first; one for the usual index, more for a cell that changes back.
   std::vector<int> changes;
@@ -34,8 +37,12 @@ struct IndexPlays {
   const IndexCell* Find(Chart chart, int row, int upCard) const;
 };
 
-// Computes the index plays for `rules` on an engine of its own. Takes about a second.
+// Computes the index plays for `rules` on engines of its own, one per core. Takes a few
+// hundredths of a second.
 IndexPlays ComputeIndexPlays(const Rules& rules);
+// The same on `threads` threads (at least one), each with an engine of its own; the result
+// does not depend on how many.
+IndexPlays ComputeIndexPlays(const Rules& rules, int threads);
 
 // The cells at a true count: an index cell where there is one, the chart's otherwise.
 class CountCells : public CellRule {

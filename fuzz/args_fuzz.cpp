@@ -1,7 +1,7 @@
 // The analyser's command line, the arguments separated by NUL bytes. Whatever is typed, the
 // exit status is 0, 1 or 2, and a message is one line that starts with "bjanalyze: ".
-// Commands that compute for long (tables, edge, simulate) and --write, which would create
-// files, are left out: their options are the rule options that evaluate reads too.
+// Commands that compute for long (tables, edge, simulate, indices) and --write, which would
+// create files, are left out: their options are the rule options that evaluate reads too.
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     }
   }
   if (size > 0) args.push_back(arg);
-  if (!args.empty() && (args[0] == "tables" || args[0] == "edge" || args[0] == "simulate")) {
+  if (!args.empty() &&
+      (args[0] == "tables" || args[0] == "edge" || args[0] == "simulate" || args[0] == "indices")) {
     return 0;
   }
   for (const std::string& a : args) {

@@ -58,11 +58,13 @@ int RunBatch(const std::vector<std::string>& args, std::istream& in, std::ostrea
 std::string BatchReply(const std::string& line, Engine& engine);
 int RunEdge(const std::vector<std::string>& args, std::istream& in, std::ostream& out);
 int RunSimulate(const std::vector<std::string>& args, std::istream& in, std::ostream& out);
+int RunIndices(const std::vector<std::string>& args, std::istream& in, std::ostream& out);
 
 std::vector<CommandOption> EvaluateOptions();
 std::vector<CommandOption> TablesOptions();
 std::vector<CommandOption> EdgeOptions();
 std::vector<CommandOption> SimulateOptions();
+std::vector<CommandOption> IndicesOptions();
 
 // Dispatches on the first argument and turns errors into a message and an exit status.
 int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,

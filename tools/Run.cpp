@@ -48,6 +48,16 @@ streams of the seed, so a seed and a thread count repeat the figures.
 A progress line shows on a terminal; Ctrl-C stops with the figures so
 far.)";
 
+constexpr const char* kAboutIndices =
+    R"(The index plays of the rules: for each cell of the strategy charts, the
+late-surrender chart and insurance, the Hi-Lo true counts from -10 to
++10 at which the better play changes. A true count is valued as a
+shoe of the full size with low cards (2..6) swapped for tens and aces,
+or the other way, so that count 0 is the full shoe and its play the
+chart's. The text lists the cells that change; --json prints every
+cell with its changes and whether the first-named play (draw, double,
+split, surrender, insure) is the better at -10.)";
+
 constexpr const char* kAboutBatch = R"(One JSON request per input line, one JSON answer per line:
 {"rules": {"hit_soft_17": "N", "double_min_total": 7,
  "double_any_cards": "N", "double_after_split": "Y", "split_aces": 1,
@@ -82,6 +92,7 @@ const std::vector<Command>& AllCommands() {
       {"tables", "", kAboutTables, TablesOptions, RunTables},
       {"edge", "", kAboutEdge, EdgeOptions, RunEdge},
       {"simulate", "", kAboutSimulate, SimulateOptions, RunSimulate},
+      {"indices", "", kAboutIndices, IndicesOptions, RunIndices},
       {"batch", "< requests.jsonl", kAboutBatch, NoOptions, RunBatch},
   };
   return commands;

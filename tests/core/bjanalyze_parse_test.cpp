@@ -206,7 +206,7 @@ TEST(CliText, UsageNamesEveryCommandAndOption) {
       EXPECT_NE(own.find(line), std::string::npos) << command.name << " " << option.name;
     }
   }
-  for (const char* name : {"evaluate", "tables", "edge", "simulate", "batch"}) {
+  for (const char* name : {"evaluate", "tables", "edge", "simulate", "indices", "batch"}) {
     EXPECT_NE(FindCommand(name), nullptr) << name;
   }
 }
@@ -402,6 +402,7 @@ TEST(CommandLine, MessagesAndStatus) {
       {{"evaluate", "--json="}, "--json takes no value"},
       {{"tables", "--h17=no"}, "--h17 takes no value"},
       {{"edge", "--breakdown=1"}, "--breakdown takes no value"},
+      {{"indices", "--json=1"}, "--json takes no value"},
       {{"edge", "--method", "fast"}, "--method must be one of classic|exact, not 'fast'"},
       {{"simulate", "--rounds=0"},
        "--rounds must be a whole number from 1 to 1000000000000, not '0'"},

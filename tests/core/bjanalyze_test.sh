@@ -317,6 +317,22 @@ for extra in --surrender --json; do
 done
 expect_bad "unknown option for edge" "for edge" edge --up 8
 
+# --- indices ---
+run indices --decks 6
+check "indices exits 0" test "$STATUS" -eq 0
+check "indices heads with the rules as tables does" \
+  test "$(head -1 "$WORK/out")" = "Index plays for: $("$BIN" tables --decks 6 | head -1 | sed 's/^Basic strategy for: //')"
+check "indices: 16 v 10 stands from about 0" grep -Eq '^16 v 10 +stand at \+[01] and above, draw below$' "$WORK/out"
+check "indices: the insurance index" grep -Eq '^insurance +insure at \+[34] and above, don.t insure below$' "$WORK/out"
+check "indices: a cell that changes twice is marked" grep -Eq '^[0-9A-Z,]+ v [0-9A]+ +\* .*, .* from .* from ' "$WORK/out"
+run indices --decks 6 --json
+check "indices --json is one line" test "$(wc -l <"$WORK/out")" -eq 1
+check "indices --json lists every cell" test "$(grep -o '"up_card": ' "$WORK/out" | wc -l)" -eq 401
+check "indices --json: 16 v 10" grep -Eq '"chart": "hard_strategy", "row": 16, "up_card": 10, "changes": \[[01]\], "first_at_lowest": true' "$WORK/out"
+run indices --decks 1 --peek N --h17
+check "indices for one deck exits 0" test "$STATUS" -eq 0
+expect_bad "unknown option for indices" "for indices" indices --up 8
+
 # --- simulate ---
 run simulate --decks 6 --rounds 3000 --seed 5 --strategy tables --json
 check "simulate exits 0" test "$STATUS" -eq 0
