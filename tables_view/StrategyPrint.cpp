@@ -24,6 +24,8 @@ constexpr qreal kPen = 12;
 constexpr qreal kKeyWidth = 360;
 constexpr qreal kKeyHeight = 180;
 constexpr qreal kSecondKeyOffset = 2055;
+// Where a cell's index numbers may start, right of its letter.
+constexpr qreal kIndexLeft = 150;
 
 QFont PageFont(int twips, bool bold) {
   QFont font = SansFont(8.25, bold);
@@ -85,7 +87,21 @@ void PaintChart(QPainter& p, const SheetChart& chart, bool colour) {
       const SheetCell& cell = chart.rows[static_cast<std::size_t>(row)][column];
       const QRectF r(grid.left() + column * cellWidth, top, cellWidth, cellHeight);
       Box(p, r, cell.green ? GreenFill(colour) : QColor(Qt::white));
-      Text(p, r, QString(cell.letter), Qt::AlignCenter);
+      if (cell.index.isEmpty()) {
+        Text(p, r, QString(cell.letter), Qt::AlignCenter);
+        continue;
+      }
+      // The letter on the left, the index numbers on the right, smaller where they are long.
+      Text(p, r.adjusted(40, 0, 0, 0), QString(cell.letter), Qt::AlignLeft | Qt::AlignVCenter);
+      const QRectF numbers = r.adjusted(kIndexLeft, 0, -25, 0);
+      int size = 130;
+      while (size > 60 &&
+             QFontMetricsF(PageFont(size, false)).horizontalAdvance(cell.index) > numbers.width()) {
+        size -= 10;
+      }
+      p.setFont(PageFont(size, false));
+      Text(p, numbers, cell.index, Qt::AlignRight | Qt::AlignVCenter);
+      p.setFont(PageFont(150, true));
     }
   }
 
@@ -146,6 +162,8 @@ void PaintStrategyPage(QPainter& painter, const QRectF& page, const StrategyShee
   painter.setFont(PageFont(150, true));
   PaintLines(painter, sheet.rulesLeftAt, sheet.rulesLeft);
   PaintLines(painter, sheet.rulesRightAt, sheet.rulesRight);
+  PaintLines(painter, sheet.indexKeyAt, sheet.indexKey);
+  if (!sheet.insurance.isEmpty()) PaintLines(painter, sheet.insuranceAt, {sheet.insurance});
   painter.restore();
 }
 

@@ -43,8 +43,11 @@ struct GridInfo {
   int rows;
 };
 
-constexpr GridInfo kGrids[] = {
-    {"picHard", 12}, {"picSoft", 6}, {"picHdbl", 3}, {"picSDbl", 6}, {"picSplit", 10}};
+constexpr GridInfo kGrids[] = {{"picHard", 12}, {"picSoft", 6},   {"picHdbl", 3},
+                               {"picSDbl", 6},  {"picSplit", 10}, {"picSurr", 6}};
+
+// The window's designed size: the late-surrender group made it taller.
+const QSize kFormSize = PxSize(9600, 9960);
 
 int RowsOf(const QString& grid) {
   for (const GridInfo& g : kGrids) {
@@ -297,6 +300,10 @@ void TablesViewTest::zeroRecordSummary() {
            QStringList(
                {"Double Down on:", "cannot DblDwn after Split", "Split Aces get any no of hits"}));
   QCOMPARE(Box(window, "picRule2")->PrintedLines(), 3);
+  // Rules no engine can work with: no index plays and no insurance line either.
+  QVERIFY(!window.IndexPlaysPending());
+  QVERIFY(Box(window, "picIndex")->Texts().isEmpty());
+  QVERIFY(Box(window, "picInsure")->Texts().isEmpty());
 }
 
 void TablesViewTest::summaryFollowsTheStoredRules_data() {
@@ -437,11 +444,12 @@ void TablesViewTest::headingsAndLabels() {
   StrategyTablesWindow window;
   ShowRecord(*h.app, window, ProbTables{});
   const QStringList title{"Dealer Shows", "2", "3", "4", "5", "6", "7", "8", "9", "10", "A"};
-  for (const char* name : {"picHardTit", "picSoftTit", "picHDblTit", "picSDblTit", "picSplTit"}) {
+  for (const char* name :
+       {"picHardTit", "picSoftTit", "picHDblTit", "picSDblTit", "picSplTit", "picSurTit"}) {
     QCOMPARE(Box(window, name)->Texts(), title);
     QCOMPARE(Box(window, name)->LineTexts(0), QStringList{"Dealer Shows"});
   }
-  for (const char* name : {"picHardPt", "picSoftPt", "picHDblPt", "picSDblPt"}) {
+  for (const char* name : {"picHardPt", "picSoftPt", "picHDblPt", "picSDblPt", "picSurPt"}) {
     QCOMPARE(Box(window, name)->Texts(), QStringList({"Your", "Total"}));
   }
   QCOMPARE(Box(window, "picSplPt")->Texts(), QStringList({" Your", " Pair"}));
@@ -452,6 +460,7 @@ void TablesViewTest::headingsAndLabels() {
   QCOMPARE(Box(window, "picSDblCnt")->Texts(), QStringList({"18", "17", "16", "15", "14", "13"}));
   QCOMPARE(Box(window, "picSplCnt")->Texts(),
            QStringList({" A,A", "10,10", "9,9", "8,8", "7,7", "6,6", "5,5", "4,4", "3,3", "2,2"}));
+  QCOMPARE(Box(window, "picSurCnt")->Texts(), QStringList({"17", "16", "15", "14", "13", "12"}));
 }
 
 void TablesViewTest::headingNumbersStandOverTheirColumns() {
@@ -481,9 +490,10 @@ void TablesViewTest::headingNumbersStandOverTheirColumns() {
     }
   }
   // Each title box stands directly above its grid, with the grid's width.
-  for (auto [title, grid] : {std::pair{"picHardTit", "picHard"}, std::pair{"picSoftTit", "picSoft"},
-                             std::pair{"picHDblTit", "picHdbl"}, std::pair{"picSDblTit", "picSDbl"},
-                             std::pair{"picSplTit", "picSplit"}}) {
+  for (auto [title, grid] :
+       {std::pair{"picHardTit", "picHard"}, std::pair{"picSoftTit", "picSoft"},
+        std::pair{"picHDblTit", "picHdbl"}, std::pair{"picSDblTit", "picSDbl"},
+        std::pair{"picSplTit", "picSplit"}, std::pair{"picSurTit", "picSurr"}}) {
     const QRect t = Box(window, title)->geometry();
     const QRect g = Box(window, grid)->geometry();
     QCOMPARE(t.left(), g.left());
@@ -499,7 +509,7 @@ void TablesViewTest::rowLabelsStandLevelWithTheirRows() {
   for (auto [labels, grid] :
        {std::pair{"picHardCnt", "picHard"}, std::pair{"picSoftCnt", "picSoft"},
         std::pair{"picHDblCnt", "picHdbl"}, std::pair{"picSDblCnt", "picSDbl"},
-        std::pair{"picSplCnt", "picSplit"}}) {
+        std::pair{"picSplCnt", "picSplit"}, std::pair{"picSurCnt", "picSurr"}}) {
     PictureBox* box = Box(window, labels);
     const QRect g = Box(window, grid)->geometry();
     QCOMPARE(box->y(), g.y());
@@ -531,9 +541,11 @@ void TablesViewTest::legends() {
   QCOMPARE(captions.count("Don't Double"), 2);
   QCOMPARE(captions.count("Split"), 1);
   QCOMPARE(captions.count("Don't Split"), 1);
+  QCOMPARE(captions.count("Surrender"), 1);
+  QCOMPARE(captions.count("Don't Surrender"), 1);
   for (const char* heading :
        {"Drawing or Standing with a Hard Hand", "Drawing or Standing with a Soft Hand",
-        "Hard Double Down", "Soft Double Down", "Pair Splitting"}) {
+        "Hard Double Down", "Soft Double Down", "Pair Splitting", "Late Surrender"}) {
     QCOMPARE(captions.count(QLatin1String(heading)), 1);
   }
 
@@ -547,8 +559,8 @@ void TablesViewTest::legends() {
     green += IsPureGreen(c) ? 1 : 0;
     white += IsWhite(c) ? 1 : 0;
   }
-  QCOMPARE(green, 5);
-  QCOMPARE(white, 5);
+  QCOMPARE(green, 6);
+  QCOMPARE(white, 6);
 }
 
 void TablesViewTest::windowLooksAsDesigned() {
@@ -556,7 +568,7 @@ void TablesViewTest::windowLooksAsDesigned() {
   StrategyTablesWindow window;
   QCOMPARE(window.objectName(), QStringLiteral("frmProb"));
   QCOMPARE(window.windowTitle(), QStringLiteral("Basic Strategy"));
-  QCOMPARE(window.size(), PxSize(9600, 7605));
+  QCOMPARE(window.size(), kFormSize);
   QVERIFY(!window.isVisible());
   QCOMPARE(window.palette().color(QPalette::Window), QColor(Qt::white));
   QCOMPARE(window.findChild<QAction*>("mnuExit")->text(), QStringLiteral("E&xit"));
@@ -570,7 +582,8 @@ void TablesViewTest::windowLooksAsDesigned() {
       {"picHard", 4095, 2350},   {"picSoft", 4095, 1215},  {"picHdbl", 4095, 615},
       {"picSDbl", 4095, 1215},   {"picSplit", 4095, 1960}, {"picHardTit", 4095, 495},
       {"picSplTit", 4095, 495},  {"picHardPt", 495, 495},  {"picSplPt", 615, 495},
-      {"picHardCnt", 495, 2350}, {"picSplCnt", 615, 1960}, {"picSDblCnt", 495, 1215}};
+      {"picHardCnt", 495, 2350}, {"picSplCnt", 615, 1960}, {"picSDblCnt", 495, 1215},
+      {"picSurr", 4095, 1215},   {"picSurTit", 4095, 495}, {"picSurCnt", 495, 1215}};
   for (const Size& s : sizes) {
     PictureBox* box = Box(window, s.name);
     QVERIFY2(box, s.name);
@@ -586,7 +599,9 @@ void TablesViewTest::windowLooksAsDesigned() {
   const int half = body->width() / 2;
   QVERIFY(Box(window, "picHard")->geometry().right() < half);
   QVERIFY(Box(window, "picSplit")->geometry().right() < half);
+  QVERIFY(Box(window, "picSurr")->geometry().right() < half);
   QVERIFY(Box(window, "picHard")->y() < Box(window, "picSplit")->y());
+  QVERIFY(Box(window, "picSplit")->y() < Box(window, "picSurr")->y());
   for (const char* right : {"picSoft", "picHdbl", "picSDbl"}) {
     QVERIFY(Box(window, right)->x() > half);
   }
@@ -597,6 +612,27 @@ void TablesViewTest::windowLooksAsDesigned() {
   QVERIFY(Box(window, "picRules")->y() > Box(window, "picSplit")->geometry().bottom());
   QVERIFY(!Box(window, "picRules")->Bordered());
   QVERIFY(!Box(window, "picRule2")->Bordered());
+  // The key to the index numbers and the insurance line in the right half, above the rules.
+  for (const char* text : {"picIndex", "picInsure"}) {
+    QVERIFY(Box(window, text)->x() > half);
+    QVERIFY(Box(window, text)->geometry().top() > Box(window, "picSDbl")->geometry().bottom());
+    QVERIFY(Box(window, text)->geometry().bottom() < Box(window, "picRule2")->y());
+  }
+  QVERIFY(Box(window, "picIndex")->geometry().bottom() < Box(window, "picInsure")->y());
+  // Nothing on the form covers anything else.
+  QList<QWidget*> parts;
+  for (QWidget* child : body->findChildren<QWidget*>()) {
+    const bool part = qobject_cast<PictureBox*>(child) || qobject_cast<QLabel*>(child);
+    if (part && child->isVisible()) parts << child;
+  }
+  for (int i = 0; i < parts.size(); ++i) {
+    for (int j = i + 1; j < parts.size(); ++j) {
+      QVERIFY2(!parts[i]->geometry().intersects(parts[j]->geometry()),
+               qPrintable(QStringLiteral("%1 (%2) overlaps %3 (%4)")
+                              .arg(parts[i]->objectName(), parts[i]->accessibleName(),
+                                   parts[j]->objectName(), parts[j]->accessibleName())));
+    }
+  }
 }
 
 void TablesViewTest::placement_data() {
@@ -1061,7 +1097,7 @@ void TablesViewTest::otherRulesSayHowInOneLine() {
   auto* line = window.findChild<QLabel*>("lblMismatch");
   QVERIFY(line);
   QVERIFY(!line->isVisible());
-  QCOMPARE(window.size(), PxSize(9600, 7605));
+  QCOMPARE(window.size(), kFormSize);
 
   // Six decks, hitting soft 17, stored; one deck standing in play.
   rules.NumDecks = 6;
@@ -1081,7 +1117,7 @@ void TablesViewTest::otherRulesSayHowInOneLine() {
   QVERIFY(line->width() >= line->sizeHint().width());
   QVERIFY(line->mapTo(&window, QPoint(0, line->height())).y() <=
           Box(window, "picHardTit")->mapTo(&window, QPoint(0, 0)).y());
-  QCOMPARE(window.size(), PxSize(9600, 7605) + QSize(0, line->height()));
+  QCOMPARE(window.size(), kFormSize + QSize(0, line->height()));
   QCOMPARE(Box(window, "picHard")->size(), PxSize(4095, 2350));
   QCOMPARE(window.Sheet().mismatch, said);
   bj::test::SaveScreenshot(window, QStringLiteral("strategy_other_rules"));
@@ -1099,14 +1135,14 @@ void TablesViewTest::otherRulesSayHowInOneLine() {
   QVERIFY(line->width() >= line->sizeHint().width());
   QCOMPARE(line->toolTip(), line->accessibleName());
   QVERIFY(line->accessibleName().endsWith(QLatin1String("Split Aces get only 1 card")));
-  QCOMPARE(window.size(), PxSize(9600, 7605) + QSize(0, line->height()));
+  QCOMPARE(window.size(), kFormSize + QSize(0, line->height()));
 
   // A fresh computation belongs to the rules in play: the line goes.
   Engine engine;
   MessageBoxes::AnswerNext(MsgAnswer::Ok);
   RunCalcBasicProb(nullptr, *h.app, engine, window);
   QVERIFY(!line->isVisible());
-  QCOMPARE(window.size(), PxSize(9600, 7605));
+  QCOMPARE(window.size(), kFormSize);
 }
 
 void TablesViewTest::noTablesOffersToComputeThem_data() {
