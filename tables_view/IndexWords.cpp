@@ -73,8 +73,8 @@ QString InsuranceLine(const IndexCell* cell, float fullShoeValue) {
 }
 
 QStringList IndexKey() {
-  return {QStringLiteral("Numbers: true counts (Hi-Lo) where the play changes"),
-          QStringLiteral("  +3   the other colour's play at +3 and above"),
+  return {QStringLiteral("Numbers: Hi-Lo true counts where plays change"),
+          QStringLiteral("  +3   the other colour's play at +3 and up"),
           QStringLiteral("  <-1  the other colour's play below -1")};
 }
 

@@ -201,6 +201,9 @@ void StrategyGridBox::SetChart(SheetChart chart) {
   }
 }
 
+// The index numbers' smallest size on the screen, in pixels.
+constexpr int kSmallestPixels = 8;
+
 void StrategyGridBox::paintEvent(QPaintEvent* event) {
   PictureBox::paintEvent(event);
   const int rows = static_cast<int>(chart_.rows.size());
@@ -215,13 +218,14 @@ void StrategyGridBox::paintEvent(QPaintEvent* event) {
       const QRect cell(
           QPoint(column * (width() - 1) / 10 + 1, row * (height() - 1) / rows + 1),
           QPoint((column + 1) * (width() - 1) / 10 - 1, (row + 1) * (height() - 1) / rows - 1));
-      // As large as the cell takes, smaller for a cell that changes more than once.
+      // As large as the cell takes; narrower, then smaller, for a cell that changes more
+      // than once, never below what can still be read.
       QFont small = font();
-      int pixels = std::max(6, cell.height() - 2);
+      int pixels = std::max(kSmallestPixels, cell.height() - 2);
       small.setPixelSize(pixels);
-      while (pixels > 6 && QFontMetrics(small).horizontalAdvance(text) > cell.width()) {
-        small.setPixelSize(--pixels);
-      }
+      auto fits = [&] { return QFontMetrics(small).horizontalAdvance(text) <= cell.width(); };
+      if (!fits()) small.setStretch(QFont::Condensed);
+      while (pixels > kSmallestPixels && !fits()) small.setPixelSize(--pixels);
       painter.setFont(small);
       painter.drawText(cell, Qt::AlignCenter, text);
     }

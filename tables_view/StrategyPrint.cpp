@@ -25,7 +25,7 @@ constexpr qreal kKeyWidth = 360;
 constexpr qreal kKeyHeight = 180;
 constexpr qreal kSecondKeyOffset = 2055;
 // Where a cell's index numbers may start, right of its letter.
-constexpr qreal kIndexLeft = 150;
+constexpr qreal kIndexLeft = 135;
 
 QFont PageFont(int twips, bool bold) {
   QFont font = SansFont(8.25, bold);
@@ -91,15 +91,17 @@ void PaintChart(QPainter& p, const SheetChart& chart, bool colour) {
         Text(p, r, QString(cell.letter), Qt::AlignCenter);
         continue;
       }
-      // The letter on the left, the index numbers on the right, smaller where they are long.
-      Text(p, r.adjusted(40, 0, 0, 0), QString(cell.letter), Qt::AlignLeft | Qt::AlignVCenter);
-      const QRectF numbers = r.adjusted(kIndexLeft, 0, -25, 0);
-      int size = 130;
-      while (size > 60 &&
-             QFontMetricsF(PageFont(size, false)).horizontalAdvance(cell.index) > numbers.width()) {
-        size -= 10;
-      }
-      p.setFont(PageFont(size, false));
+      // The letter on the left, the index numbers on the right: narrower, then smaller,
+      // where they are long.
+      Text(p, r.adjusted(30, 0, 0, 0), QString(cell.letter), Qt::AlignLeft | Qt::AlignVCenter);
+      const QRectF numbers = r.adjusted(kIndexLeft, 0, -20, 0);
+      QFont font = PageFont(140, true);
+      auto fits = [&] {
+        return QFontMetricsF(font).horizontalAdvance(cell.index) <= numbers.width();
+      };
+      if (!fits()) font.setStretch(QFont::Condensed);
+      for (int size = 130; size >= 90 && !fits(); size -= 10) font.setPixelSize(size);
+      p.setFont(font);
       Text(p, numbers, cell.index, Qt::AlignRight | Qt::AlignVCenter);
       p.setFont(PageFont(150, true));
     }

@@ -13,17 +13,24 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QThreadPool>
 #include <QTimer>
 #include <QtTest>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <memory>
+#include <thread>
 
 #include "engine/BasicTables.h"
 #include "engine/Engine.h"
+#include "engine/IndexPlays.h"
 #include "files/ProbTables.h"
 #include "present/Format.h"
 #include "screens/CalcBasicProb.h"
 #include "screens/Navigator.h"
 #include "support/ViewsHarness.h"
+#include "tables_view/IndexWords.h"
 #include "tables_view/StrategyPrint.h"
 #include "tables_view/StrategySheet.h"
 #include "tables_view/StrategyTablesWindow.h"
@@ -204,6 +211,14 @@ class TablesViewTest : public QObject {
   void otherRulesSayHowInOneLine();
   void noTablesOffersToComputeThem_data();
   void noTablesOffersToComputeThem();
+
+  void surrenderChartFromTheTablesRules();
+  void indexWords_data();
+  void indexWords();
+  void insuranceLine_data();
+  void insuranceLine();
+  void indexNumbersOnScreenReadOutAndPrinted();
+  void onlyTheLatestIndexPlaysCount();
 };
 
 void TablesViewTest::init() {
@@ -1179,6 +1194,379 @@ void TablesViewTest::noTablesOffersToComputeThem() {
     QCOMPARE(h.app->probTables, ProbTables{});
   }
   QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+namespace {
+
+// A hand-made index cell: the first-named play at the lowest count examined or not, and the
+// counts where the play turns over.
+IndexCell MakeIndexCell(Chart chart, int row, int upCard, bool firstAtLowest,
+                        const QList<int>& changes) {
+  IndexCell cell;
+  cell.chart = chart;
+  cell.row = static_cast<int8_t>(row);
+  cell.upCard = static_cast<int8_t>(upCard);
+  bool first = firstAtLowest;
+  for (int t = kIndexLowest; t <= kIndexHighest; ++t) {
+    if (changes.contains(t)) first = !first;
+    cell.firstAt[static_cast<std::size_t>(t - kIndexLowest)] = first;
+  }
+  cell.changes.assign(changes.begin(), changes.end());
+  return cell;
+}
+
+// Usable rules for `decks`, and one green cell stored: hard 16 against a ten.
+ProbTables RecordFor(int decks) {
+  Rules rules;
+  rules.NumDecks = static_cast<int16_t>(decks);
+  ProbTables record;
+  record.StoreRules(rules);
+  record.Tables.HardStrategy[10][16] = 0.3f;
+  return record;
+}
+
+const SheetChart& ChartNamed(const StrategySheet& sheet, const QString& grid) {
+  for (const SheetChart& chart : sheet.charts) {
+    if (chart.gridName == grid) return chart;
+  }
+  static const SheetChart none;
+  return none;
+}
+
+QAccessibleInterface* GridCellAt(QWidget& window, const QString& grid, int row, int column) {
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(Box(window, grid));
+  return table && table->tableInterface() ? table->tableInterface()->cellAt(row, column) : nullptr;
+}
+
+// Whether anything is written inside a grid cell, away from its lines.
+bool InkInCell(QWidget& window, const QString& grid, int column, int row) {
+  PictureBox* box = Box(window, grid);
+  const QImage image = box->grab().toImage();
+  const int rows = RowsOf(grid);
+  const QRect cell(
+      QPoint(column * image.width() / 10 + 3, row * image.height() / rows + 3),
+      QPoint((column + 1) * image.width() / 10 - 4, (row + 1) * image.height() / rows - 4));
+  // Black writing, on green or white (pure green is too dark for IsInk).
+  for (int y = cell.top(); y <= cell.bottom(); ++y) {
+    for (int x = cell.left(); x <= cell.right(); ++x) {
+      if (image.pixelColor(x, y).green() < 128) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+// The late-surrender group is worked out for the rules stored with the tables and shows
+// green where surrendering is the better play; the stored tables stay as stored.
+void TablesViewTest::surrenderChartFromTheTablesRules() {
+  ViewsHarness h;
+  auto asked = std::make_shared<std::vector<Rules>>();
+  StrategySources sources;
+  sources.charts = [asked](const Rules& rules) {
+    asked->push_back(rules);
+    Charts charts;
+    SetAllCells(charts.tables, 1.0f);
+    charts.surrender[10][16] = 0.2f;
+    charts.surrender[1][15] = 0.1f;
+    charts.surrender[9][16] = -0.1f;
+    charts.surrender[10][17] = 0.0f;
+    charts.insurance = -0.05f;
+    return charts;
+  };
+  sources.indexPlays = [](const Rules&) { return IndexPlays{}; };
+  StrategyTablesWindow window(nullptr, sources);
+  ProbTables record = RecordFor(6);
+  record.PeekRule = 'A';
+  window.DrawStrategyTables(record);
+
+  QCOMPARE(asked->size(), std::size_t{1});
+  QCOMPARE(asked->front().NumDecks, int16_t{6});
+  QCOMPARE(asked->front().PeekRule, 'A');
+  const StrategySheet sheet = window.Sheet();
+  QCOMPARE(sheet.charts.size(), std::size_t{6});
+  const SheetChart& surrender = ChartNamed(sheet, "picSurr");
+  QCOMPARE(surrender.heading, QStringLiteral("Late Surrender"));
+  QCOMPARE(surrender.legend[0], QStringLiteral("Surrender"));
+  QCOMPARE(surrender.legend[1], QStringLiteral("Don't Surrender"));
+  QCOMPARE(surrender.rowLabels, QStringList({"17", "16", "15", "14", "13", "12"}));
+  int green = 0;
+  for (const auto& row : surrender.rows) {
+    for (const SheetCell& cell : row) {
+      green += cell.green ? 1 : 0;
+      QCOMPARE(cell.letter, cell.green ? QLatin1Char('R') : QLatin1Char('-'));
+    }
+  }
+  QCOMPARE(green, 2);
+  // 16 against a ten, 15 against an ace: surrender; 16 against a 9, 17 against a ten: not.
+  QVERIFY(surrender.rows[1][ColumnFromLeft(10)].green);
+  QVERIFY(surrender.rows[2][ColumnFromLeft(1)].green);
+  CheckRow(window, "picSurr", 1, "wwwwwwwwGw");
+  CheckRow(window, "picSurr", 2, "wwwwwwwwwG");
+  CheckRow(window, "picSurr", 0, "wwwwwwwwww");
+  QAccessibleInterface* cell = GridCellAt(window, "picSurr", 1, ColumnFromLeft(10));
+  QVERIFY(cell);
+  QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("Surrender, green"));
+  QCOMPARE(cell->text(QAccessible::Description),
+           QStringLiteral("Total 16, dealer shows 10, value .200"));
+
+  // The record's own tables, not the ones worked out beside the surrender chart.
+  CheckRow(window, "picHard", HardRow(16), "wwwwwwwwGw");
+  QCOMPARE(ChartNamed(sheet, "picHard").rows[HardRow(16)][ColumnFromLeft(9)].value, 0.0f);
+  QCOMPARE(Box(window, "picInsure")->Texts(),
+           QStringList{"Insurance: don't take it at a full shoe"});
+  QTRY_VERIFY(!window.IndexPlaysPending());
+  // No index cells: no numbers and no key.
+  QVERIFY(Box(window, "picIndex")->Texts().isEmpty());
+}
+
+void TablesViewTest::indexWords_data() {
+  QTest::addColumn<QString>("green");  // the cell's plays, green first
+  QTest::addColumn<QString>("white");
+  QTest::addColumn<bool>("cellGreen");
+  QTest::addColumn<bool>("firstAtLowest");
+  QTest::addColumn<QList<int>>("changes");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("words");
+
+  QTest::newRow("green, the other play from 0 up")
+      << "Draw"
+      << "Stand" << true << true << QList<int>{0} << "0"
+      << "stand from true count 0";
+  QTest::newRow("green, the other play from a plus count")
+      << "Draw"
+      << "Stand" << true << true << QList<int>{2} << "+2"
+      << "stand from true count +2";
+  QTest::newRow("white, the other play below a minus count")
+      << "Draw"
+      << "Stand" << false << true << QList<int>{-1} << "<-1"
+      << "draw below true count -1";
+  QTest::newRow("white, the other play from a plus count")
+      << "Double "
+      << "Don't Double" << false << false << QList<int>{4} << "+4"
+      << "double from true count +4";
+  QTest::newRow("green, the other play below a plus count")
+      << "Split"
+      << "Don't Split" << true << false << QList<int>{3} << "<+3"
+      << "don't split below true count +3";
+  QTest::newRow("changes twice")
+      << "Double"
+      << "Don't Double" << false << false << QList<int>{-2, 4} << "-2/<+4"
+      << "by true count: don't double below -2, double from -2 to +3, don't double from +4";
+  QTest::newRow("one count between two changes")
+      << "Draw"
+      << "Stand" << false << false << QList<int>{1, 2} << "+1/<+2"
+      << "by true count: stand below +1, draw at +1, stand from +2";
+  QTest::newRow("no change") << "Draw"
+                             << "Stand" << true << true << QList<int>{} << ""
+                             << "";
+}
+
+// The number in a cell and its words agree with where the play changes: at and above the
+// number the play is the one the index plays give at that count.
+void TablesViewTest::indexWords() {
+  QFETCH(QString, green);
+  QFETCH(QString, white);
+  QFETCH(bool, cellGreen);
+  QFETCH(bool, firstAtLowest);
+  QFETCH(QList<int>, changes);
+  QFETCH(QString, text);
+  QFETCH(QString, words);
+  const IndexCell cell = MakeIndexCell(Chart::Hard, 16, 10, firstAtLowest, changes);
+  QCOMPARE(IndexText(cell, cellGreen), text);
+  QCOMPARE(IndexWords(cell, cellGreen, {green.trimmed().toLower(), white.trimmed().toLower()}),
+           words);
+}
+
+void TablesViewTest::insuranceLine_data() {
+  QTest::addColumn<bool>("indexed");
+  QTest::addColumn<bool>("firstAtLowest");
+  QTest::addColumn<QList<int>>("changes");
+  QTest::addColumn<float>("fullShoe");
+  QTest::addColumn<QString>("line");
+  QTest::newRow("from +3") << true << false << QList<int>{3} << -0.1f
+                           << "Insurance: take it at true count +3 and above";
+  QTest::newRow("never") << true << false << QList<int>{} << -0.1f
+                         << "Insurance: never between true counts -10 and +10";
+  QTest::newRow("always") << true << true << QList<int>{} << 0.1f
+                          << "Insurance: always take it between true counts -10 and +10";
+  QTest::newRow("only between") << true << false << QList<int>{-1, 5} << -0.1f
+                                << "Insurance by true count: don't below -1, take it from -1 "
+                                   "to +4, don't from +5";
+  QTest::newRow("full shoe, no") << false << false << QList<int>{} << -0.1f
+                                 << "Insurance: don't take it at a full shoe";
+  QTest::newRow("full shoe, yes") << false << false << QList<int>{} << 0.01f
+                                  << "Insurance: take it at a full shoe";
+}
+
+void TablesViewTest::insuranceLine() {
+  QFETCH(bool, indexed);
+  QFETCH(bool, firstAtLowest);
+  QFETCH(QList<int>, changes);
+  QFETCH(float, fullShoe);
+  QFETCH(QString, line);
+  const IndexCell cell = MakeIndexCell(Chart::Insurance, 0, 1, firstAtLowest, changes);
+  QCOMPARE(InsuranceLine(indexed ? &cell : nullptr, fullShoe), line);
+}
+
+// The charts show at once; the index plays follow when worked out, as numbers in their cells,
+// in the screen reader's words, in print, and as the insurance line.
+void TablesViewTest::indexNumbersOnScreenReadOutAndPrinted() {
+  ViewsHarness h;
+  IndexPlays plays;
+  plays.cells = {
+      MakeIndexCell(Chart::Hard, 16, 10, true, {0}),
+      MakeIndexCell(Chart::Hard, 13, 2, true, {-1}),
+      MakeIndexCell(Chart::HardDouble, 9, 2, false, {-2, 4}),
+      MakeIndexCell(Chart::Pairs, 10, 6, false, {5}),
+      MakeIndexCell(Chart::Surrender, 15, 9, false, {2}),
+      MakeIndexCell(Chart::Hard, 17, 7, false, {}),
+      MakeIndexCell(Chart::Insurance, 0, 1, false, {3}),
+  };
+  StrategySources sources;
+  sources.charts = [](const Rules&) {
+    Charts charts;
+    charts.insurance = -0.1f;
+    return charts;
+  };
+  sources.indexPlays = [plays](const Rules&) { return plays; };
+  StrategyTablesWindow window(nullptr, sources);
+  window.DrawStrategyTables(RecordFor(1));
+
+  QVERIFY(window.IndexPlaysPending());
+  QCOMPARE(Box(window, "picIndex")->Texts(), QStringList{"Working out the index plays..."});
+  QVERIFY(
+      ChartNamed(window.Sheet(), "picHard").rows[HardRow(16)][ColumnFromLeft(10)].index.isEmpty());
+  QVERIFY(!InkInCell(window, "picHard", ColumnFromLeft(10), HardRow(16)));
+  QCOMPARE(Box(window, "picInsure")->Texts(),
+           QStringList{"Insurance: don't take it at a full shoe"});
+  QTRY_VERIFY(!window.IndexPlaysPending());
+
+  const StrategySheet sheet = window.Sheet();
+  struct Expect {
+    const char* grid;
+    int row;
+    int upCard;
+    const char* index;
+    const char* name;
+  };
+  const Expect expected[] = {
+      {"picHard", HardRow(16), 10, "0", "Draw, green; stand from true count 0"},
+      {"picHard", HardRow(13), 2, "<-1", "Stand, white; draw below true count -1"},
+      {"picHdbl", HardDoubleRow(9), 2, "-2/<+4",
+       "Don't Double, white; by true count: don't double below -2, double from -2 to +3, "
+       "don't double from +4"},
+      {"picSplit", PairRowFromTop(10), 6, "+5", "Don't Split, white; split from true count +5"},
+      {"picSurr", 17 - 15, 9, "+2", "Don't Surrender, white; surrender from true count +2"},
+      {"picHard", HardRow(17), 7, "", "Stand, white"},
+      {"picHard", HardRow(16), 9, "", "Stand, white"},
+  };
+  int numbered = 0;
+  for (const SheetChart& chart : sheet.charts) {
+    for (const auto& row : chart.rows) {
+      for (const SheetCell& cell : row) numbered += cell.index.isEmpty() ? 0 : 1;
+    }
+  }
+  QCOMPARE(numbered, 5);
+  for (const Expect& e : expected) {
+    const QString grid = QLatin1String(e.grid);
+    const int column = ColumnFromLeft(e.upCard);
+    const SheetCell& cell = ChartNamed(sheet, grid).rows.at(e.row).at(column);
+    QCOMPARE(cell.index, QLatin1String(e.index));
+    QAccessibleInterface* read = GridCellAt(window, grid, e.row, column);
+    QVERIFY(read);
+    QCOMPARE(read->text(QAccessible::Name), QLatin1String(e.name));
+    QVERIFY2(read->text(QAccessible::Description).endsWith(cell.indexWords), e.name);
+    // Written in the cell on the screen, and only where there is a number.
+    QCOMPARE(InkInCell(window, grid, column, e.row), !cell.index.isEmpty());
+  }
+  QCOMPARE(GridCellAt(window, "picHard", HardRow(16), ColumnFromLeft(10))
+               ->text(QAccessible::Description),
+           QStringLiteral("Total 16, dealer shows 10, value .300; stand from true count 0"));
+  QCOMPARE(sheet.indexKey, IndexKey());
+  QCOMPARE(Box(window, "picIndex")->Texts(), IndexKey());
+  const QString insurance = QStringLiteral("Insurance: take it at true count +3 and above");
+  QCOMPARE(sheet.insurance, insurance);
+  QCOMPARE(Box(window, "picInsure")->Texts(), QStringList{insurance});
+  bj::test::SaveScreenshot(window, QStringLiteral("strategy_index_plays"));
+
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setPageOrientation(QPageLayout::Landscape);
+  const QString pdf = h.File("index.pdf");
+  printer.setOutputFileName(pdf);
+  QVERIFY(PrintStrategyTables(printer, sheet, QDate(2026, 3, 14)));
+  const QString folder = qEnvironmentVariable("BJ_SCREENSHOT_DIR");
+  if (!folder.isEmpty()) {
+    QFile::remove(QDir(folder).filePath("strategy_index_print.pdf"));
+    QFile::copy(pdf, QDir(folder).filePath("strategy_index_print.pdf"));
+  }
+  const QString flat = PdfText(pdf).replace(QRegularExpression("\\s+"), QStringLiteral(" "));
+  QVERIFY2(!flat.isEmpty(), "pdftotext read nothing");
+  for (const QString& part :
+       {QStringLiteral("Late Surrender"), QStringLiteral("R Surrender"),
+        QStringLiteral("- Don't Surrender"), QStringLiteral("H 0"), QStringLiteral("S <-1"),
+        QStringLiteral("- -2/<+4"), QStringLiteral("- +5"), QStringLiteral("- +2"), insurance,
+        IndexKey().first()}) {
+    QVERIFY2(flat.contains(part), qPrintable(part + QStringLiteral(" not in: ") + flat));
+  }
+}
+
+// The index plays are worked out on another thread; drawing tables for other rules meanwhile
+// discards the older result, the same rules again work out nothing anew, and a window closed
+// in the middle of a computation goes without waiting for it.
+void TablesViewTest::onlyTheLatestIndexPlaysCount() {
+  ViewsHarness h;
+  struct Gate {
+    std::atomic<bool> open{false};
+    std::atomic<int> started{0};
+    std::atomic<bool> onThisThread{false};
+  };
+  auto gate = std::make_shared<Gate>();
+  const std::thread::id gui = std::this_thread::get_id();
+  StrategySources sources;
+  sources.charts = [](const Rules&) { return Charts{}; };
+  sources.indexPlays = [gate, gui](const Rules& rules) {
+    ++gate->started;
+    if (std::this_thread::get_id() == gui) gate->onThisThread = true;
+    // One deck is held until the test lets it go.
+    while (rules.NumDecks == 1 && !gate->open) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    IndexPlays plays;
+    plays.cells = {MakeIndexCell(Chart::Hard, 16, 10, true, {rules.NumDecks})};
+    return plays;
+  };
+  auto index = [](StrategyTablesWindow& w) {
+    return ChartNamed(w.Sheet(), "picHard").rows[HardRow(16)][ColumnFromLeft(10)].index;
+  };
+  auto window = std::make_unique<StrategyTablesWindow>(nullptr, sources);
+
+  window->DrawStrategyTables(RecordFor(1));
+  QTRY_COMPARE(gate->started.load(), 1);
+  window->DrawStrategyTables(RecordFor(2));
+  QTRY_VERIFY(!window->IndexPlaysPending());
+  QCOMPARE(index(*window), QStringLiteral("+2"));
+  gate->open = true;
+  QThreadPool::globalInstance()->waitForDone();
+  QCoreApplication::processEvents();
+  QCOMPARE(index(*window), QStringLiteral("+2"));
+  QVERIFY(!gate->onThisThread);
+
+  window->DrawStrategyTables(RecordFor(2));
+  QVERIFY(!window->IndexPlaysPending());
+  QCOMPARE(gate->started.load(), 2);
+  QCOMPARE(index(*window), QStringLiteral("+2"));
+
+  gate->open = false;
+  window->DrawStrategyTables(RecordFor(1));
+  QCOMPARE(index(*window), QString());
+  QTRY_COMPARE(gate->started.load(), 3);
+  window->close();
+  window.reset();
+  gate->open = true;
+  QThreadPool::globalInstance()->waitForDone();
+  QCoreApplication::processEvents();
 }
 
 QTEST_MAIN(TablesViewTest)
