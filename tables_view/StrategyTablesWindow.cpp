@@ -20,6 +20,7 @@
 #include "widgets/Fonts.h"
 #include "widgets/PictureBox.h"
 #include "widgets/ScreenPlace.h"
+#include "widgets/TwipSurface.h"
 #include "widgets/Twips.h"
 
 namespace bj {
@@ -29,8 +30,9 @@ namespace {
 constexpr int kDesignedLeft = 1080;
 constexpr int kDesignedTop = 720;
 constexpr int kFormWidth = 9600;
-// The late-surrender group under the pairs made the form taller than first designed.
-constexpr int kFormHeight = 9960;
+// The late-surrender group under the pairs made the form taller than first designed; below
+// the charts' area (kBodyHeight) there is room for a menu bar up to 28 pixels high.
+constexpr int kFormHeight = 10095;
 
 // Every box, in twips.
 constexpr int kGridWidth = 4095;
@@ -53,6 +55,8 @@ constexpr int kInsuranceTop = 8505;
 constexpr int kRulesTop = 8835;
 constexpr int kRulesHeight = 840;
 constexpr int kRightTextWidth = 4590;
+// The charts' area, which follows the window's size by one factor.
+constexpr int kBodyHeight = kRulesTop + kRulesHeight;
 
 // One chart of the screen, described once: its boxes and where they stand, its captions,
 // which table it shows and which of its cells are green.
@@ -203,7 +207,8 @@ void MakeLegendKey(QWidget* body, int left, int top, bool green, const char* cap
   key->setAccessibleName(QStringLiteral("%1 key").arg(green ? "green" : "white"));
   auto* label = new QLabel(QString::fromLatin1(caption), body);
   label->setFont(BoxFont());
-  label->setGeometry(PxRect(left + kKeyWidth + 90, top, 1500, kLegendHeight));
+  // As wide as there is room, right of the key, before the next key or the grid's edge.
+  label->setGeometry(PxRect(left + kKeyWidth + 90, top, 1590, kLegendHeight));
   label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
@@ -267,8 +272,18 @@ StrategyTablesWindow::StrategyTablesWindow(QWidget* parent, StrategySources sour
   setCentralWidget(page);
 
   InstallStrategyGridAccessibility();
+  // Every box keeps its designed place and size at the designed size and follows a resized
+  // window by one factor, so nothing comes to cover anything else.
+  auto* surface = new TwipSurface(body, kFormWidth, kBodyHeight);
+  surface->SetScale(1.0);
+  // What is printed in the boxes is placed by the font's lines and columns: again at each scale.
+  connect(surface, &TwipSurface::rescaled, this, [this] {
+    if (drawn_) PaintAll();
+  });
   // The form's size includes its menu bar; the frame comes on top.
-  setFixedSize(PxSize(kFormWidth, kFormHeight));
+  resize(PxSize(kFormWidth, kFormHeight));
+  // Smaller, the small fonts no longer keep to their boxes.
+  setMinimumSize(PxSize(kFormWidth * 3 / 4, kFormHeight * 3 / 4));
   move(TopLeftFor(ScreenHeightTwips()));
 }
 
@@ -312,18 +327,20 @@ void StrategyTablesWindow::ShowMismatch(const QString& line) {
   mismatch_ = line;
   // One line: cut short where many rules differ; the whole of it is in the tooltip.
   const QMargins margins = lblMismatch_->contentsMargins();
-  const int room = Px(kFormWidth) - margins.left() - margins.right();
+  const int room = width() - margins.left() - margins.right();
   lblMismatch_->setText(lblMismatch_->fontMetrics().elidedText(line, Qt::ElideRight, room));
   lblMismatch_->setToolTip(line);
   lblMismatch_->setAccessibleName(line);
   lblMismatch_->setVisible(!line.isEmpty());
   // The window grows by the line, so the charts keep their size and place.
   const int extra = line.isEmpty() ? 0 : lblMismatch_->sizeHint().height();
-  setFixedSize(PxSize(kFormWidth, kFormHeight) + QSize(0, extra));
+  resize(width(), height() - mismatchHeight_ + extra);
+  mismatchHeight_ = extra;
 }
 
 void StrategyTablesWindow::DrawStrategyTables(ProbTables record) {
   shown_ = record;
+  drawn_ = true;
   ShowMismatch(QString());
   show();
   raise();

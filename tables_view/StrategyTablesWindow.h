@@ -88,6 +88,7 @@ class StrategyTablesWindow : public QMainWindow {
 
   StrategySources sources_;
   ProbTables shown_;
+  bool drawn_ = false;  // DrawStrategyTables has been called
   // The record's tables, and the surrender chart and insurance worked out for its rules.
   Charts charts_;
   // Whether the record's rules are ones the engine can work with (an empty record's are not).
@@ -98,6 +99,7 @@ class StrategyTablesWindow : public QMainWindow {
   IndexPlaysJob* indexJob_ = nullptr;
   QString mismatch_;
   QLabel* lblMismatch_ = nullptr;
+  int mismatchHeight_ = 0;  // what the line adds to the window's height
   std::array<Group, kChartCount> groups_{};
   PictureBox* picRules_ = nullptr;
   PictureBox* picRule2_ = nullptr;

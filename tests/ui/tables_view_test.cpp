@@ -54,7 +54,7 @@ constexpr GridInfo kGrids[] = {{"picHard", 12}, {"picSoft", 6},   {"picHdbl", 3}
                                {"picSDbl", 6},  {"picSplit", 10}, {"picSurr", 6}};
 
 // The window's designed size: the late-surrender group made it taller.
-const QSize kFormSize = PxSize(9600, 9960);
+const QSize kFormSize = PxSize(9600, 10095);
 
 int RowsOf(const QString& grid) {
   for (const GridInfo& g : kGrids) {
@@ -167,6 +167,36 @@ void CheckRow(QWidget& window, const QString& grid, int row, const QString& patt
   }
 }
 
+// Nothing on the form covers anything else. Boxes designed edge to edge may share a pixel
+// once scaled, each edge rounded on its own.
+void CheckNothingOverlaps(QMainWindow& window) {
+  QList<QWidget*> parts;
+  for (QWidget* child : window.centralWidget()->findChildren<QWidget*>()) {
+    const bool part = qobject_cast<PictureBox*>(child) || qobject_cast<QLabel*>(child);
+    if (part && child->isVisible()) parts << child;
+  }
+  QVERIFY(parts.size() > 40);
+  for (int i = 0; i < parts.size(); ++i) {
+    for (int j = i + 1; j < parts.size(); ++j) {
+      const QRect both = parts[i]->geometry().intersected(parts[j]->geometry());
+      QVERIFY2(both.isEmpty() || both.width() <= 1 || both.height() <= 1,
+               qPrintable(QStringLiteral("%1 (%2) overlaps %3 (%4)")
+                              .arg(parts[i]->objectName(), parts[i]->accessibleName(),
+                                   parts[j]->objectName(), parts[j]->accessibleName())));
+    }
+  }
+}
+
+// Usable rules for `decks`, and one green cell stored: hard 16 against a ten.
+ProbTables RecordFor(int decks) {
+  Rules rules;
+  rules.NumDecks = static_cast<int16_t>(decks);
+  ProbTables record;
+  record.StoreRules(rules);
+  record.Tables.HardStrategy[10][16] = 0.3f;
+  return record;
+}
+
 }  // namespace
 
 class TablesViewTest : public QObject {
@@ -188,6 +218,7 @@ class TablesViewTest : public QObject {
   void rowLabelsStandLevelWithTheirRows();
   void legends();
   void windowLooksAsDesigned();
+  void resizedWindowScalesTheCharts();
   void placement_data();
   void placement();
   void exitRequestsTheTableAndStaysOpen();
@@ -634,20 +665,26 @@ void TablesViewTest::windowLooksAsDesigned() {
     QVERIFY(Box(window, text)->geometry().bottom() < Box(window, "picRule2")->y());
   }
   QVERIFY(Box(window, "picIndex")->geometry().bottom() < Box(window, "picInsure")->y());
-  // Nothing on the form covers anything else.
-  QList<QWidget*> parts;
-  for (QWidget* child : body->findChildren<QWidget*>()) {
-    const bool part = qobject_cast<PictureBox*>(child) || qobject_cast<QLabel*>(child);
-    if (part && child->isVisible()) parts << child;
+  CheckNothingOverlaps(window);
+}
+
+// Resized, the window keeps its design at another scale: every box grows or shrinks by one
+// factor and still covers nothing else.
+void TablesViewTest::resizedWindowScalesTheCharts() {
+  ViewsHarness h;
+  StrategyTablesWindow window;
+  ShowRecord(*h.app, window, RecordFor(1));
+  const QSize grid = Box(window, "picHard")->size();
+  for (const double factor : {1.5, 0.75}) {
+    window.resize(kFormSize * factor);
+    QTRY_VERIFY(std::abs(Box(window, "picHard")->width() - grid.width() * factor) <= 2);
+    QVERIFY(std::abs(Box(window, "picSurr")->width() - grid.width() * factor) <= 2);
+    QVERIFY(std::abs(Box(window, "picHard")->height() - grid.height() * factor) <= 3);
+    CheckNothingOverlaps(window);
+    bj::test::SaveScreenshot(window, QStringLiteral("strategy_scaled_%1").arg(factor));
   }
-  for (int i = 0; i < parts.size(); ++i) {
-    for (int j = i + 1; j < parts.size(); ++j) {
-      QVERIFY2(!parts[i]->geometry().intersects(parts[j]->geometry()),
-               qPrintable(QStringLiteral("%1 (%2) overlaps %3 (%4)")
-                              .arg(parts[i]->objectName(), parts[i]->accessibleName(),
-                                   parts[j]->objectName(), parts[j]->accessibleName())));
-    }
-  }
+  window.resize(kFormSize);
+  QTRY_COMPARE(Box(window, "picHard")->size(), grid);
 }
 
 void TablesViewTest::placement_data() {
@@ -1215,16 +1252,6 @@ IndexCell MakeIndexCell(Chart chart, int row, int upCard, bool firstAtLowest,
   return cell;
 }
 
-// Usable rules for `decks`, and one green cell stored: hard 16 against a ten.
-ProbTables RecordFor(int decks) {
-  Rules rules;
-  rules.NumDecks = static_cast<int16_t>(decks);
-  ProbTables record;
-  record.StoreRules(rules);
-  record.Tables.HardStrategy[10][16] = 0.3f;
-  return record;
-}
-
 const SheetChart& ChartNamed(const StrategySheet& sheet, const QString& grid) {
   for (const SheetChart& chart : sheet.charts) {
     if (chart.gridName == grid) return chart;
@@ -1488,6 +1515,13 @@ void TablesViewTest::indexNumbersOnScreenReadOutAndPrinted() {
   const QString insurance = QStringLiteral("Insurance: take it at true count +3 and above");
   QCOMPARE(sheet.insurance, insurance);
   QCOMPARE(Box(window, "picInsure")->Texts(), QStringList{insurance});
+  // The key and the insurance line fit their boxes.
+  for (const char* name : {"picIndex", "picInsure"}) {
+    PictureBox* box = Box(window, name);
+    for (const QString& line : box->Texts()) {
+      QVERIFY2(box->fontMetrics().horizontalAdvance(line) < box->width(), qPrintable(line));
+    }
+  }
   bj::test::SaveScreenshot(window, QStringLiteral("strategy_index_plays"));
 
   QPrinter printer(QPrinter::HighResolution);
