@@ -30,8 +30,7 @@ namespace {
 constexpr int kDesignedLeft = 1080;
 constexpr int kDesignedTop = 720;
 constexpr int kFormWidth = 9600;
-// The late-surrender group under the pairs made the form taller than first designed; below
-// the charts' area (kBodyHeight) there is room for a menu bar up to 28 pixels high.
+// The charts' area (kBodyHeight, below) and room for a menu bar up to 28 pixels high.
 constexpr int kFormHeight = 10095;
 
 // Every box, in twips.
@@ -511,13 +510,12 @@ void StrategyTablesWindow::PaintRules() {
     picRule2_->Print(QString::fromStdString(line));
   }
 
-  std::vector<SheetChart> charts;
-  for (int chart = 0; chart < kChartCount; ++chart) charts.push_back(SheetChartOf(chart));
+  // The key and the insurance line as the print and a screen reader have them.
+  const StrategySheet sheet = Sheet();
   picIndex_->Clear();
-  for (const QString& line : IndexKeyLines(charts)) picIndex_->Print(line);
+  for (const QString& line : sheet.indexKey) picIndex_->Print(line);
   picInsure_->Clear();
-  const QString insurance = InsuranceText();
-  if (!insurance.isEmpty()) picInsure_->Print(insurance);
+  if (!sheet.insurance.isEmpty()) picInsure_->Print(sheet.insurance);
 }
 
 void StrategyTablesWindow::AskAndPrint() { AskAndPrintStrategy(*this, Sheet()); }
