@@ -3,7 +3,11 @@
 #include <QAccessible>
 #include <QAccessibleTableInterface>
 #include <QAccessibleWidget>
+#include <QFontMetrics>
 #include <QHash>
+#include <QPainter>
+#include <algorithm>
+#include <cstddef>
 #include <utility>
 
 #include "present/Format.h"
@@ -149,10 +153,13 @@ QString GridCell::text(QAccessible::Text t) const {
   if (row_ >= static_cast<int>(chart.rows.size())) return {};
   const SheetCell& cell = chart.rows[row_][column_];
   const QString play = chart.legend[cell.green ? 0 : 1].trimmed();
+  // The index plays end each text: "Draw, green; stand from true count 0".
+  const QString index =
+      cell.indexWords.isEmpty() ? QString() : QStringLiteral("; ") + cell.indexWords;
   switch (t) {
     case QAccessible::Name:
-      return QStringLiteral("%1, %2").arg(
-          play, cell.green ? QStringLiteral("green") : QStringLiteral("white"));
+      return QStringLiteral("%1, %2%3")
+          .arg(play, cell.green ? QStringLiteral("green") : QStringLiteral("white"), index);
     case QAccessible::Value:
       return QString::fromStdString(FormatNumber(cell.value, "##.000"));
     case QAccessible::Description: {
@@ -162,8 +169,8 @@ QString GridCell::text(QAccessible::Text t) const {
       const QString row = label == QLatin1String("etc.")
                               ? QStringLiteral("Lower totals")
                               : QStringLiteral("%1 %2").arg(chart.corner[1].trimmed(), label);
-      return QStringLiteral("%1, dealer shows %2, value %3")
-          .arg(row, ColumnHeadings()[column_], text(QAccessible::Value));
+      return QStringLiteral("%1, dealer shows %2, value %3%4")
+          .arg(row, ColumnHeadings()[column_], text(QAccessible::Value), index);
     }
     default:
       return {};
@@ -191,6 +198,37 @@ void StrategyGridBox::SetChart(SheetChart chart) {
   if (QAccessible::isActive()) {
     QAccessibleTableModelChangeEvent changed(this, QAccessibleTableModelChangeEvent::ModelReset);
     QAccessible::updateAccessibility(&changed);
+  }
+}
+
+// The index numbers' smallest size on the screen, in pixels.
+constexpr int kSmallestPixels = 8;
+
+void StrategyGridBox::paintEvent(QPaintEvent* event) {
+  PictureBox::paintEvent(event);
+  const int rows = static_cast<int>(chart_.rows.size());
+  if (rows == 0) return;
+  QPainter painter(this);
+  painter.setPen(Qt::black);
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < 10; ++column) {
+      const QString& text = chart_.rows[static_cast<std::size_t>(row)][column].index;
+      if (text.isEmpty()) continue;
+      // Inside the grid lines: a cell is its share of the box less a pixel each side.
+      const QRect cell(
+          QPoint(column * (width() - 1) / 10 + 1, row * (height() - 1) / rows + 1),
+          QPoint((column + 1) * (width() - 1) / 10 - 1, (row + 1) * (height() - 1) / rows - 1));
+      // As large as the cell takes; narrower, then smaller, for a cell that changes more
+      // than once, never below what can still be read.
+      QFont small = font();
+      int pixels = std::max(kSmallestPixels, cell.height() - 2);
+      small.setPixelSize(pixels);
+      auto fits = [&] { return QFontMetrics(small).horizontalAdvance(text) <= cell.width(); };
+      if (!fits()) small.setStretch(QFont::Condensed);
+      while (pixels > kSmallestPixels && !fits()) small.setPixelSize(--pixels);
+      painter.setFont(small);
+      painter.drawText(cell, Qt::AlignCenter, text);
+    }
   }
 }
 

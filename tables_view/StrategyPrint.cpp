@@ -24,6 +24,8 @@ constexpr qreal kPen = 12;
 constexpr qreal kKeyWidth = 360;
 constexpr qreal kKeyHeight = 180;
 constexpr qreal kSecondKeyOffset = 2055;
+// Where a cell's index numbers may start, right of its letter.
+constexpr qreal kIndexLeft = 135;
 
 QFont PageFont(int twips, bool bold) {
   QFont font = SansFont(8.25, bold);
@@ -85,7 +87,23 @@ void PaintChart(QPainter& p, const SheetChart& chart, bool colour) {
       const SheetCell& cell = chart.rows[static_cast<std::size_t>(row)][column];
       const QRectF r(grid.left() + column * cellWidth, top, cellWidth, cellHeight);
       Box(p, r, cell.green ? GreenFill(colour) : QColor(Qt::white));
-      Text(p, r, QString(cell.letter), Qt::AlignCenter);
+      if (cell.index.isEmpty()) {
+        Text(p, r, QString(cell.letter), Qt::AlignCenter);
+        continue;
+      }
+      // The letter on the left, the index numbers on the right: narrower, then smaller,
+      // where they are long.
+      Text(p, r.adjusted(30, 0, 0, 0), QString(cell.letter), Qt::AlignLeft | Qt::AlignVCenter);
+      const QRectF numbers = r.adjusted(kIndexLeft, 0, -20, 0);
+      QFont font = PageFont(140, true);
+      auto fits = [&] {
+        return QFontMetricsF(font).horizontalAdvance(cell.index) <= numbers.width();
+      };
+      if (!fits()) font.setStretch(QFont::Condensed);
+      for (int size = 130; size >= 90 && !fits(); size -= 10) font.setPixelSize(size);
+      p.setFont(font);
+      Text(p, numbers, cell.index, Qt::AlignRight | Qt::AlignVCenter);
+      p.setFont(PageFont(150, true));
     }
   }
 
@@ -146,6 +164,8 @@ void PaintStrategyPage(QPainter& painter, const QRectF& page, const StrategyShee
   painter.setFont(PageFont(150, true));
   PaintLines(painter, sheet.rulesLeftAt, sheet.rulesLeft);
   PaintLines(painter, sheet.rulesRightAt, sheet.rulesRight);
+  PaintLines(painter, sheet.indexKeyAt, sheet.indexKey);
+  if (!sheet.insurance.isEmpty()) PaintLines(painter, sheet.insuranceAt, {sheet.insurance});
   painter.restore();
 }
 

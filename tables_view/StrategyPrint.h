@@ -22,9 +22,10 @@ void AskAndPrintStrategy(QWidget& window, const StrategySheet& sheet);
 // "Basic Strategy - <the rules of the tables> - <date>".
 QString StrategyTitleLine(const StrategySheet& sheet, const QDate& date);
 
-// Draws the title line, the line about other rules when there is one, the five charts and
-// the rules summary, as large as fits in `page` (in the painter's coordinates), keeping the
-// screen's proportions. Green cells are green, or light grey when `colour` is false.
+// Draws the title line, the line about other rules when there is one, the charts with their
+// index numbers, the key to those, the insurance line and the rules summary, as large as fits in
+// `page` (in the painter's coordinates), keeping the screen's proportions. Green cells are green,
+// or light grey when `colour` is false.
 void PaintStrategyPage(QPainter& painter, const QRectF& page, const StrategySheet& sheet,
                        bool colour, const QDate& date);
 

@@ -1,7 +1,8 @@
 #pragma once
-// What the strategy tables screen shows, as plain data: the five charts with every cell's
-// colour, letter and stored value, where each chart stands, and the rules summary. The
-// screen paints it, the printer draws it, and assistive technology reads its cells.
+// What the strategy tables screen shows, as plain data: the charts with every cell's colour,
+// letter, stored value and index plays, where each chart stands, the key to the index
+// numbers, the insurance line and the rules summary. The screen paints it, the printer draws
+// it, and assistive technology reads its cells.
 #include <QChar>
 #include <QRect>
 #include <QString>
@@ -19,9 +20,14 @@ inline const std::array<QString, 10>& ColumnHeadings() {
 
 struct SheetCell {
   bool green = false;
-  // H draw, S stand, D double, P split; '-' where a double or split is not the play.
+  // H draw, S stand, D double, P split, R surrender; '-' where a double, split or surrender
+  // is not the play.
   QChar letter;
   float value = 0;  // as stored: the better play's margin
+  // The true counts where the play changes ("+3", "<-1", "-2/+4"); empty where it does not.
+  QString index;
+  // The same in words ("stand from true count 0"), for a screen reader.
+  QString indexWords;
 };
 
 struct SheetChart {
@@ -44,6 +50,10 @@ struct StrategySheet {
   QStringList rulesLeft;   // decks and the dealer's rules
   QStringList rulesRight;  // doubling and splitting
   QStringList ruleWords;   // each rule those lines tell, without their headings
+  // The key to the index numbers, or the note that they are being worked out; empty when no
+  // cell has one.
+  QStringList indexKey;
+  QString insurance;  // "Insurance: take it at true count +3 and above"; empty without rules
   // One line when the tables belong to other rules than those in play; empty otherwise.
   QString mismatch;
   // The screen's layout, in twips.
@@ -51,6 +61,8 @@ struct StrategySheet {
   int height = 0;
   QPoint rulesLeftAt;
   QPoint rulesRightAt;
+  QPoint indexKeyAt;
+  QPoint insuranceAt;
 };
 
 }  // namespace bj

@@ -8,8 +8,11 @@
 #include <array>
 #include <utility>
 
+#include "engine/Engine.h"
 #include "present/Format.h"
 #include "rules/RulesSummary.h"
+#include "tables_view/IndexPlaysJob.h"
+#include "tables_view/IndexWords.h"
 #include "tables_view/StrategyGridBox.h"
 #include "tables_view/StrategyGrids.h"
 #include "tables_view/StrategyPrint.h"
@@ -17,6 +20,7 @@
 #include "widgets/Fonts.h"
 #include "widgets/PictureBox.h"
 #include "widgets/ScreenPlace.h"
+#include "widgets/TwipSurface.h"
 #include "widgets/Twips.h"
 
 namespace bj {
@@ -26,7 +30,8 @@ namespace {
 constexpr int kDesignedLeft = 1080;
 constexpr int kDesignedTop = 720;
 constexpr int kFormWidth = 9600;
-constexpr int kFormHeight = 7605;
+// The charts' area (kBodyHeight, below) and room for a menu bar up to 28 pixels high.
+constexpr int kFormHeight = 10095;
 
 // Every box, in twips.
 constexpr int kGridWidth = 4095;
@@ -41,8 +46,16 @@ constexpr int kGap = 45;
 constexpr int kLeftGridX = 675;
 constexpr int kRightGridX = kFormWidth - 60 - kGridWidth;
 
-constexpr int kRulesTop = 6480;
+// The right half under the soft double: the key to the index numbers, then the insurance
+// line just above the rules summary.
+constexpr int kIndexKeyTop = 6510;
+constexpr int kIndexKeyHeight = 840;
+constexpr int kInsuranceTop = 8505;
+constexpr int kRulesTop = 8835;
 constexpr int kRulesHeight = 840;
+constexpr int kRightTextWidth = 4590;
+// The charts' area, which follows the window's size by one factor.
+constexpr int kBodyHeight = kRulesTop + kRulesHeight;
 
 // One chart of the screen, described once: its boxes and where they stand, its captions,
 // which table it shows and which of its cells are green.
@@ -63,8 +76,7 @@ struct ChartDescription {
   std::array<const char*, 2> cornerLines;
   std::array<const char*, 2> legend;  // beside the green key, beside the white key
   GridShape shape;
-  // The table of totals shown; nullptr for the pairs, which show PairSplitStrategy.
-  TotalTable StrategyTables::*totals;
+  Chart kind;  // the table shown, and the index plays' chart
   struct {
     int first;  // the rows shown: totals, or pair ranks 1 (A,A) .. 10
     int last;
@@ -74,38 +86,44 @@ struct ChartDescription {
   } rows;
 };
 
-// Hard and pairs in the left half, the hard on top; soft, hard double and soft double one
-// under another in the right half.
+// Hard, pairs and late surrender in the left half, one under another; soft, hard double and
+// soft double one under another in the right half.
 // clang-format off
-constexpr std::array<ChartDescription, 5> kCharts{{
+constexpr std::array<ChartDescription, 6> kCharts{{
     {"Drawing or Standing with a Hard Hand",
      {"picHardPt", "picHardTit", "picHardCnt", "picHard"}, {kLeftGridX, 30, kCornerWidth, 2350},
      {"Your", "Total"}, {"Draw", "Stand"},
-     {21, 9, 9, 21, 10, 21}, &StrategyTables::HardStrategy, {10, 21, 12, 10}},
+     {21, 9, 9, 21, 10, 21}, Chart::Hard, {10, 21, 12, 10}},
     {"Drawing or Standing with a Soft Hand",
      {"picSoftPt", "picSoftTit", "picSoftCnt", "picSoft"}, {kRightGridX, 30, kCornerWidth, 1215},
      {"Your", "Total"}, {"Draw", "Stand"},
-     {21, 15, 15, 21, 16, 21}, &StrategyTables::SoftStrategy, {16, 21, 17, 16}},
+     {21, 15, 15, 21, 16, 21}, Chart::Soft, {16, 21, 17, 16}},
     {"Hard Double Down",
      {"picHDblPt", "picHDblTit", "picHDblCnt", "picHdbl"}, {kRightGridX, 2310, kCornerWidth, 615},
      {"Your", "Total"}, {"Double ", "Don't Double"},
-     {11, 8, 8, 11, 7, 11}, &StrategyTables::HardDoubleStrategy, {9, 11, 0, 0}},
+     {11, 8, 8, 11, 7, 11}, Chart::HardDouble, {9, 11, 0, 0}},
     {"Soft Double Down",
      {"picSDblPt", "picSDblTit", "picSDblCnt", "picSDbl"}, {kRightGridX, 3990, kCornerWidth, 1215},
      {"Your", "Total"}, {"Double", "Don't Double"},
-     {18, 12, 12, 21, 12, 21}, &StrategyTables::SoftDoubleStrategy, {13, 18, 0, 0}},
+     {18, 12, 12, 21, 12, 21}, Chart::SoftDouble, {13, 18, 0, 0}},
     {"Pair Splitting",
      {"picSplPt", "picSplTit", "picSplCnt", "picSplit"}, {kLeftGridX, 3445, kPairCornerWidth, 1960},
      {" Your", " Pair"}, {"Split", "Don't Split"},
-     {11, 1, 1, 11, 2, 11}, nullptr, {1, 10, 0, 0}},
+     {11, 1, 1, 11, 2, 11}, Chart::Pairs, {1, 10, 0, 0}},
+    {"Late Surrender",
+     {"picSurPt", "picSurTit", "picSurCnt", "picSurr"}, {kLeftGridX, 6510, kCornerWidth, 1215},
+     {"Your", "Total"}, {"Surrender", "Don't Surrender"},
+     {17, 11, 11, 17, 11, 17}, Chart::Surrender, {kSurrenderLowest, kSurrenderHighest, 0, 0}},
 }};
 // clang-format on
 
-bool IsPairs(const ChartDescription& chart) { return chart.totals == nullptr; }
+bool IsPairs(const ChartDescription& chart) { return chart.kind == Chart::Pairs; }
 
-// The letter a cell carries, green first: draw or stand, double or not, split or not.
+// The letter a cell carries, green first: draw or stand, double or not, split or not,
+// surrender or not.
 std::array<QChar, 2> CellLetters(const ChartDescription& chart) {
   if (IsPairs(chart)) return {QLatin1Char('P'), QLatin1Char('-')};
+  if (chart.kind == Chart::Surrender) return {QLatin1Char('R'), QLatin1Char('-')};
   if (chart.rows.etc != 0) return {QLatin1Char('H'), QLatin1Char('S')};
   return {QLatin1Char('D'), QLatin1Char('-')};
 }
@@ -113,8 +131,38 @@ std::array<QChar, 2> CellLetters(const ChartDescription& chart) {
 // The grid row (spanning row - 1 .. row) of a total or a pair rank.
 int GridRow(const ChartDescription& chart, int row) { return IsPairs(chart) ? PairRow(row) : row; }
 
-float Cell(const StrategyTables& t, const ChartDescription& chart, int upCard, int row) {
-  return IsPairs(chart) ? t.PairSplitStrategy[upCard][row] : (t.*chart.totals)[upCard][row];
+float Cell(const Charts& c, const ChartDescription& chart, int upCard, int row) {
+  const StrategyTables& t = c.tables;
+  switch (chart.kind) {
+    case Chart::Hard:
+      return t.HardStrategy[upCard][row];
+    case Chart::Soft:
+      return t.SoftStrategy[upCard][row];
+    case Chart::HardDouble:
+      return t.HardDoubleStrategy[upCard][row];
+    case Chart::SoftDouble:
+      return t.SoftDoubleStrategy[upCard][row];
+    case Chart::Pairs:
+      return t.PairSplitStrategy[upCard][row];
+    case Chart::Surrender:
+      return c.surrender[upCard][row];
+    case Chart::Insurance:
+      break;
+  }
+  return 0;
+}
+
+// The plays a chart's cells name, green first, as words in a sentence: "draw", "stand".
+std::array<QString, 2> PlayWords(const ChartDescription& chart) {
+  return {QString::fromLatin1(chart.legend[0]).trimmed().toLower(),
+          QString::fromLatin1(chart.legend[1]).trimmed().toLower()};
+}
+
+// The rules a record's tables belong to, as the engine takes them.
+Rules RulesOf(const ProbTables& record) {
+  Rules rules;
+  record.LoadRulesInto(rules);
+  return rules;
 }
 
 // A row's label and its print column: totals as "##" at column 2; " A,A" and "10,10" from
@@ -158,13 +206,23 @@ void MakeLegendKey(QWidget* body, int left, int top, bool green, const char* cap
   key->setAccessibleName(QStringLiteral("%1 key").arg(green ? "green" : "white"));
   auto* label = new QLabel(QString::fromLatin1(caption), body);
   label->setFont(BoxFont());
-  label->setGeometry(PxRect(left + kKeyWidth + 90, top, 1500, kLegendHeight));
+  // As wide as there is room, right of the key, before the next key or the grid's edge.
+  label->setGeometry(PxRect(left + kKeyWidth + 90, top, 1590, kLegendHeight));
   label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 }  // namespace
 
-StrategyTablesWindow::StrategyTablesWindow(QWidget* parent) : QMainWindow(parent) {
+StrategySources EngineStrategySources() {
+  return {[](const Rules& rules) {
+            Engine engine;
+            return CalcCharts(engine, rules);
+          },
+          [](const Rules& rules) { return ComputeIndexPlays(rules); }};
+}
+
+StrategyTablesWindow::StrategyTablesWindow(QWidget* parent, StrategySources sources)
+    : QMainWindow(parent), sources_(std::move(sources)) {
   setObjectName(QStringLiteral("frmProb"));
   setWindowTitle(QStringLiteral("Basic Strategy"));
   FillBackground(this, Qt::white, Qt::black);
@@ -185,6 +243,15 @@ StrategyTablesWindow::StrategyTablesWindow(QWidget* parent) : QMainWindow(parent
   picRules_->SetBordered(false);
   picRule2_ = MakeBox(body, "picRule2", kRightGridX - kCornerWidth, kRulesTop, 4500, kRulesHeight);
   picRule2_->SetBordered(false);
+  picIndex_ = MakeBox(body, "picIndex", kRightGridX - kCornerWidth, kIndexKeyTop, kRightTextWidth,
+                      kIndexKeyHeight);
+  picIndex_->SetBordered(false);
+  picInsure_ = MakeBox(body, "picInsure", kRightGridX - kCornerWidth, kInsuranceTop,
+                       kRightTextWidth, kLegendHeight);
+  picInsure_->SetBordered(false);
+
+  indexJob_ = new IndexPlaysJob(sources_.indexPlays, this);
+  connect(indexJob_, &IndexPlaysJob::ready, this, &StrategyTablesWindow::TakeIndexPlays);
 
   // Above the charts, shown only when they belong to other rules than those in play.
   auto* page = new QWidget(this);
@@ -204,8 +271,18 @@ StrategyTablesWindow::StrategyTablesWindow(QWidget* parent) : QMainWindow(parent
   setCentralWidget(page);
 
   InstallStrategyGridAccessibility();
+  // Every box keeps its designed place and size at the designed size and follows a resized
+  // window by one factor, so nothing comes to cover anything else.
+  auto* surface = new TwipSurface(body, kFormWidth, kBodyHeight);
+  surface->SetScale(1.0);
+  // What is printed in the boxes is placed by the font's lines and columns: again at each scale.
+  connect(surface, &TwipSurface::rescaled, this, [this] {
+    if (drawn_) PaintAll();
+  });
   // The form's size includes its menu bar; the frame comes on top.
-  setFixedSize(PxSize(kFormWidth, kFormHeight));
+  resize(PxSize(kFormWidth, kFormHeight));
+  // Smaller, the small fonts no longer keep to their boxes.
+  setMinimumSize(PxSize(kFormWidth * 3 / 4, kFormHeight * 3 / 4));
   move(TopLeftFor(ScreenHeightTwips()));
 }
 
@@ -249,23 +326,62 @@ void StrategyTablesWindow::ShowMismatch(const QString& line) {
   mismatch_ = line;
   // One line: cut short where many rules differ; the whole of it is in the tooltip.
   const QMargins margins = lblMismatch_->contentsMargins();
-  const int room = Px(kFormWidth) - margins.left() - margins.right();
+  const int room = width() - margins.left() - margins.right();
   lblMismatch_->setText(lblMismatch_->fontMetrics().elidedText(line, Qt::ElideRight, room));
   lblMismatch_->setToolTip(line);
   lblMismatch_->setAccessibleName(line);
   lblMismatch_->setVisible(!line.isEmpty());
   // The window grows by the line, so the charts keep their size and place.
   const int extra = line.isEmpty() ? 0 : lblMismatch_->sizeHint().height();
-  setFixedSize(PxSize(kFormWidth, kFormHeight) + QSize(0, extra));
+  resize(width(), height() - mismatchHeight_ + extra);
+  mismatchHeight_ = extra;
 }
 
 void StrategyTablesWindow::DrawStrategyTables(ProbTables record) {
   shown_ = record;
+  drawn_ = true;
   ShowMismatch(QString());
   show();
   raise();
   activateWindow();
 
+  const Rules rules = RulesOf(shown_);
+  usable_ = ProbTablesUsable(shown_);
+  charts_ = Charts{};
+  charts_.tables = shown_.Tables;
+  if (usable_) {
+    // The stored tables stay as stored; only what the record does not hold is worked out.
+    const Charts worked = sources_.charts(rules);
+    charts_.surrender = worked.surrender;
+    charts_.insurance = worked.insurance;
+  }
+  WorkOutIndexPlays(rules);
+  PaintAll();
+}
+
+void StrategyTablesWindow::WorkOutIndexPlays(const Rules& rules) {
+  if (!usable_) {
+    indexJob_->Drop();
+    index_.reset();
+    return;
+  }
+  const TableRules& wanted = rules;
+  const bool have = index_ && static_cast<const TableRules&>(index_->rules) == wanted;
+  if (have || (indexJob_->Running() && indexRules_ == wanted)) return;
+  index_.reset();
+  indexRules_ = wanted;
+  indexJob_->Start(rules);
+}
+
+void StrategyTablesWindow::TakeIndexPlays(const IndexPlays& plays) {
+  index_ = plays;
+  index_->rules = RulesOf(shown_);
+  PaintAll();
+}
+
+bool StrategyTablesWindow::IndexPlaysPending() const { return indexJob_->Running(); }
+
+void StrategyTablesWindow::PaintAll() {
   for (int chart = 0; chart < kChartCount; ++chart) PaintChart(chart);
   PaintRules();
 }
@@ -291,7 +407,7 @@ void StrategyTablesWindow::PaintChart(int index) {
   for (int up = 1; up <= 10; ++up) {
     for (int row = chart.rows.first; row <= chart.rows.last; ++row) {
       // Strictly above 0: a stored 0 leaves the cell white.
-      if (Cell(shown_.Tables, chart, up, row) > 0 || row < chart.rows.alwaysGreenBelow) {
+      if (Cell(charts_, chart, up, row) > 0 || row < chart.rows.alwaysGreenBelow) {
         FillCell(*g.grid, up, GridRow(chart, row));
       }
     }
@@ -322,9 +438,14 @@ SheetChart StrategyTablesWindow::SheetChartOf(int index) const {
       for (int column = 0; column < 10; ++column) {
         const int up = column == 9 ? 1 : column + 2;
         SheetCell& cell = cells[column];
-        cell.value = Cell(shown_.Tables, chart, up, row);
+        cell.value = Cell(charts_, chart, up, row);
         cell.green = cell.value > 0 || row < chart.rows.alwaysGreenBelow;
         cell.letter = out.letters[cell.green ? 0 : 1];
+        const IndexCell* plays = index_ ? index_->Find(chart.kind, row, up) : nullptr;
+        if (plays != nullptr && !plays->changes.empty()) {
+          cell.index = IndexText(*plays, cell.green);
+          cell.indexWords = IndexWords(*plays, cell.green, PlayWords(chart));
+        }
       }
       out.rows.push_back(cells);
     }
@@ -346,12 +467,34 @@ StrategySheet StrategyTablesWindow::Sheet() const {
   for (const std::string& word : SummaryWords(rules)) {
     sheet.ruleWords << QString::fromStdString(word);
   }
+  sheet.indexKey = IndexKeyLines(sheet.charts);
+  sheet.insurance = InsuranceText();
   sheet.mismatch = mismatch_;
   sheet.width = kFormWidth;
   sheet.height = kRulesTop + kRulesHeight;
   sheet.rulesLeftAt = QPoint(kLeftGridX - kPairCornerWidth, kRulesTop);
   sheet.rulesRightAt = QPoint(kRightGridX - kCornerWidth, kRulesTop);
+  sheet.indexKeyAt = QPoint(kRightGridX - kCornerWidth, kIndexKeyTop);
+  sheet.insuranceAt = QPoint(kRightGridX - kCornerWidth, kInsuranceTop);
   return sheet;
+}
+
+QStringList StrategyTablesWindow::IndexKeyLines(const std::vector<SheetChart>& charts) const {
+  if (usable_ && indexJob_->Running()) return {QStringLiteral("Working out the index plays...")};
+  for (const SheetChart& chart : charts) {
+    for (const auto& row : chart.rows) {
+      for (const SheetCell& cell : row) {
+        if (!cell.index.isEmpty()) return IndexKey();
+      }
+    }
+  }
+  return {};
+}
+
+QString StrategyTablesWindow::InsuranceText() const {
+  if (!usable_) return {};
+  const IndexCell* cell = index_ ? index_->Find(Chart::Insurance, 0, 1) : nullptr;
+  return InsuranceLine(cell, charts_.insurance);
 }
 
 void StrategyTablesWindow::PaintRules() {
@@ -366,6 +509,13 @@ void StrategyTablesWindow::PaintRules() {
   for (const std::string& line : DoubleSummaryLines(rules)) {
     picRule2_->Print(QString::fromStdString(line));
   }
+
+  // The key and the insurance line as the print and a screen reader have them.
+  const StrategySheet sheet = Sheet();
+  picIndex_->Clear();
+  for (const QString& line : sheet.indexKey) picIndex_->Print(line);
+  picInsure_->Clear();
+  if (!sheet.insurance.isEmpty()) picInsure_->Print(sheet.insurance);
 }
 
 void StrategyTablesWindow::AskAndPrint() { AskAndPrintStrategy(*this, Sheet()); }

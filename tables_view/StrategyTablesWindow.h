@@ -1,11 +1,17 @@
 #pragma once
 // frmProb: basic-strategy tables as colour-coded grids, one column per dealer up-card, green
-// where drawing, doubling or splitting is the better play, with the rules the tables belong
-// to. It only shows and prints what it is given; its Exit leads back to the table.
+// where drawing, doubling, splitting or surrendering is the better play, with the index plays
+// as numbers in the cells and the rules the tables belong to. It shows and prints the stored
+// tables it is given, with the late-surrender chart and the index plays worked out for their
+// rules; its Exit leads back to the table.
 #include <QMainWindow>
 #include <QPoint>
 #include <array>
+#include <functional>
+#include <optional>
 
+#include "engine/ChartPlay.h"
+#include "engine/IndexPlays.h"
 #include "files/ProbTables.h"
 #include "rules/Rules.h"
 #include "tables_view/StrategySheet.h"
@@ -14,8 +20,19 @@ class QLabel;
 
 namespace bj {
 
+class IndexPlaysJob;
 class PictureBox;
 class StrategyGridBox;
+
+// Where the charts beyond the stored tables come from, for the tables' rules: the surrender
+// chart and insurance (quick, asked on the user-interface thread) and the index plays (about
+// a second, asked on a worker thread).
+struct StrategySources {
+  std::function<Charts(const Rules&)> charts;
+  std::function<IndexPlays(const Rules&)> indexPlays;
+};
+// The engine's: CalcCharts on an engine of its own, and ComputeIndexPlays.
+StrategySources EngineStrategySources();
 
 class StrategyTablesWindow : public QMainWindow {
   Q_OBJECT
@@ -23,7 +40,8 @@ class StrategyTablesWindow : public QMainWindow {
  public:
   // The load step: builds the boxes, empty, and places the window. It stays hidden until the
   // first DrawStrategyTables.
-  explicit StrategyTablesWindow(QWidget* parent = nullptr);
+  explicit StrategyTablesWindow(QWidget* parent = nullptr,
+                                StrategySources sources = EngineStrategySources());
 
   // Shows the window and paints every chart from `record`, and the rules summary from the
   // rules stored in it; nothing of an earlier call stays.
@@ -35,6 +53,8 @@ class StrategyTablesWindow : public QMainWindow {
   const ProbTables& Shown() const { return shown_; }
   // What the window shows, as data: what is printed and read out.
   StrategySheet Sheet() const;
+  // Whether the index plays of the tables shown are still being worked out.
+  bool IndexPlaysPending() const;
 
   // The designed place, or the top left corner of a screen shorter than 9000 twips.
   static QPoint TopLeftFor(int screenHeightTwips);
@@ -51,22 +71,40 @@ class StrategyTablesWindow : public QMainWindow {
     PictureBox* labels = nullptr;
     StrategyGridBox* grid = nullptr;
   };
-  static constexpr int kChartCount = 5;
+  static constexpr int kChartCount = 6;
 
   void BuildGroup(int chart, QWidget* body);
+  void PaintAll();
   void PaintChart(int chart);
   SheetChart SheetChartOf(int chart) const;
+  QStringList IndexKeyLines(const std::vector<SheetChart>& charts) const;
+  QString InsuranceText() const;
   void PaintRules();
   void AskAndPrint();
+  void WorkOutIndexPlays(const Rules& rules);
+  void TakeIndexPlays(const IndexPlays& plays);
 
   void ShowMismatch(const QString& line);
 
+  StrategySources sources_;
   ProbTables shown_;
+  bool drawn_ = false;  // DrawStrategyTables has been called
+  // The record's tables, and the surrender chart and insurance worked out for its rules.
+  Charts charts_;
+  // Whether the record's rules are ones the engine can work with (an empty record's are not).
+  bool usable_ = false;
+  // The index plays for the rules shown, once worked out; the rules last asked for.
+  std::optional<IndexPlays> index_;
+  TableRules indexRules_;
+  IndexPlaysJob* indexJob_ = nullptr;
   QString mismatch_;
   QLabel* lblMismatch_ = nullptr;
+  int mismatchHeight_ = 0;  // what the line adds to the window's height
   std::array<Group, kChartCount> groups_{};
   PictureBox* picRules_ = nullptr;
   PictureBox* picRule2_ = nullptr;
+  PictureBox* picIndex_ = nullptr;
+  PictureBox* picInsure_ = nullptr;
 };
 
 }  // namespace bj

@@ -13,17 +13,24 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QThreadPool>
 #include <QTimer>
 #include <QtTest>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <memory>
+#include <thread>
 
 #include "engine/BasicTables.h"
 #include "engine/Engine.h"
+#include "engine/IndexPlays.h"
 #include "files/ProbTables.h"
 #include "present/Format.h"
 #include "screens/CalcBasicProb.h"
 #include "screens/Navigator.h"
 #include "support/ViewsHarness.h"
+#include "tables_view/IndexWords.h"
 #include "tables_view/StrategyPrint.h"
 #include "tables_view/StrategySheet.h"
 #include "tables_view/StrategyTablesWindow.h"
@@ -43,8 +50,11 @@ struct GridInfo {
   int rows;
 };
 
-constexpr GridInfo kGrids[] = {
-    {"picHard", 12}, {"picSoft", 6}, {"picHdbl", 3}, {"picSDbl", 6}, {"picSplit", 10}};
+constexpr GridInfo kGrids[] = {{"picHard", 12}, {"picSoft", 6},   {"picHdbl", 3},
+                               {"picSDbl", 6},  {"picSplit", 10}, {"picSurr", 6}};
+
+// The window's designed size: the late-surrender group made it taller.
+const QSize kFormSize = PxSize(9600, 10095);
 
 int RowsOf(const QString& grid) {
   for (const GridInfo& g : kGrids) {
@@ -157,6 +167,36 @@ void CheckRow(QWidget& window, const QString& grid, int row, const QString& patt
   }
 }
 
+// Nothing on the form covers anything else. Boxes designed edge to edge may share a pixel
+// once scaled, each edge rounded on its own.
+void CheckNothingOverlaps(QMainWindow& window) {
+  QList<QWidget*> parts;
+  for (QWidget* child : window.centralWidget()->findChildren<QWidget*>()) {
+    const bool part = qobject_cast<PictureBox*>(child) || qobject_cast<QLabel*>(child);
+    if (part && child->isVisible()) parts << child;
+  }
+  QVERIFY(parts.size() > 40);
+  for (int i = 0; i < parts.size(); ++i) {
+    for (int j = i + 1; j < parts.size(); ++j) {
+      const QRect both = parts[i]->geometry().intersected(parts[j]->geometry());
+      QVERIFY2(both.isEmpty() || both.width() <= 1 || both.height() <= 1,
+               qPrintable(QStringLiteral("%1 (%2) overlaps %3 (%4)")
+                              .arg(parts[i]->objectName(), parts[i]->accessibleName(),
+                                   parts[j]->objectName(), parts[j]->accessibleName())));
+    }
+  }
+}
+
+// Usable rules for `decks`, and one green cell stored: hard 16 against a ten.
+ProbTables RecordFor(int decks) {
+  Rules rules;
+  rules.NumDecks = static_cast<int16_t>(decks);
+  ProbTables record;
+  record.StoreRules(rules);
+  record.Tables.HardStrategy[10][16] = 0.3f;
+  return record;
+}
+
 }  // namespace
 
 class TablesViewTest : public QObject {
@@ -178,6 +218,7 @@ class TablesViewTest : public QObject {
   void rowLabelsStandLevelWithTheirRows();
   void legends();
   void windowLooksAsDesigned();
+  void resizedWindowScalesTheCharts();
   void placement_data();
   void placement();
   void exitRequestsTheTableAndStaysOpen();
@@ -201,6 +242,14 @@ class TablesViewTest : public QObject {
   void otherRulesSayHowInOneLine();
   void noTablesOffersToComputeThem_data();
   void noTablesOffersToComputeThem();
+
+  void surrenderChartFromTheTablesRules();
+  void indexWords_data();
+  void indexWords();
+  void insuranceLine_data();
+  void insuranceLine();
+  void indexNumbersOnScreenReadOutAndPrinted();
+  void onlyTheLatestIndexPlaysCount();
 };
 
 void TablesViewTest::init() {
@@ -297,6 +346,10 @@ void TablesViewTest::zeroRecordSummary() {
            QStringList(
                {"Double Down on:", "cannot DblDwn after Split", "Split Aces get any no of hits"}));
   QCOMPARE(Box(window, "picRule2")->PrintedLines(), 3);
+  // Rules no engine can work with: no index plays and no insurance line either.
+  QVERIFY(!window.IndexPlaysPending());
+  QVERIFY(Box(window, "picIndex")->Texts().isEmpty());
+  QVERIFY(Box(window, "picInsure")->Texts().isEmpty());
 }
 
 void TablesViewTest::summaryFollowsTheStoredRules_data() {
@@ -437,11 +490,12 @@ void TablesViewTest::headingsAndLabels() {
   StrategyTablesWindow window;
   ShowRecord(*h.app, window, ProbTables{});
   const QStringList title{"Dealer Shows", "2", "3", "4", "5", "6", "7", "8", "9", "10", "A"};
-  for (const char* name : {"picHardTit", "picSoftTit", "picHDblTit", "picSDblTit", "picSplTit"}) {
+  for (const char* name :
+       {"picHardTit", "picSoftTit", "picHDblTit", "picSDblTit", "picSplTit", "picSurTit"}) {
     QCOMPARE(Box(window, name)->Texts(), title);
     QCOMPARE(Box(window, name)->LineTexts(0), QStringList{"Dealer Shows"});
   }
-  for (const char* name : {"picHardPt", "picSoftPt", "picHDblPt", "picSDblPt"}) {
+  for (const char* name : {"picHardPt", "picSoftPt", "picHDblPt", "picSDblPt", "picSurPt"}) {
     QCOMPARE(Box(window, name)->Texts(), QStringList({"Your", "Total"}));
   }
   QCOMPARE(Box(window, "picSplPt")->Texts(), QStringList({" Your", " Pair"}));
@@ -452,6 +506,7 @@ void TablesViewTest::headingsAndLabels() {
   QCOMPARE(Box(window, "picSDblCnt")->Texts(), QStringList({"18", "17", "16", "15", "14", "13"}));
   QCOMPARE(Box(window, "picSplCnt")->Texts(),
            QStringList({" A,A", "10,10", "9,9", "8,8", "7,7", "6,6", "5,5", "4,4", "3,3", "2,2"}));
+  QCOMPARE(Box(window, "picSurCnt")->Texts(), QStringList({"17", "16", "15", "14", "13", "12"}));
 }
 
 void TablesViewTest::headingNumbersStandOverTheirColumns() {
@@ -481,9 +536,10 @@ void TablesViewTest::headingNumbersStandOverTheirColumns() {
     }
   }
   // Each title box stands directly above its grid, with the grid's width.
-  for (auto [title, grid] : {std::pair{"picHardTit", "picHard"}, std::pair{"picSoftTit", "picSoft"},
-                             std::pair{"picHDblTit", "picHdbl"}, std::pair{"picSDblTit", "picSDbl"},
-                             std::pair{"picSplTit", "picSplit"}}) {
+  for (auto [title, grid] :
+       {std::pair{"picHardTit", "picHard"}, std::pair{"picSoftTit", "picSoft"},
+        std::pair{"picHDblTit", "picHdbl"}, std::pair{"picSDblTit", "picSDbl"},
+        std::pair{"picSplTit", "picSplit"}, std::pair{"picSurTit", "picSurr"}}) {
     const QRect t = Box(window, title)->geometry();
     const QRect g = Box(window, grid)->geometry();
     QCOMPARE(t.left(), g.left());
@@ -499,7 +555,7 @@ void TablesViewTest::rowLabelsStandLevelWithTheirRows() {
   for (auto [labels, grid] :
        {std::pair{"picHardCnt", "picHard"}, std::pair{"picSoftCnt", "picSoft"},
         std::pair{"picHDblCnt", "picHdbl"}, std::pair{"picSDblCnt", "picSDbl"},
-        std::pair{"picSplCnt", "picSplit"}}) {
+        std::pair{"picSplCnt", "picSplit"}, std::pair{"picSurCnt", "picSurr"}}) {
     PictureBox* box = Box(window, labels);
     const QRect g = Box(window, grid)->geometry();
     QCOMPARE(box->y(), g.y());
@@ -531,9 +587,11 @@ void TablesViewTest::legends() {
   QCOMPARE(captions.count("Don't Double"), 2);
   QCOMPARE(captions.count("Split"), 1);
   QCOMPARE(captions.count("Don't Split"), 1);
+  QCOMPARE(captions.count("Surrender"), 1);
+  QCOMPARE(captions.count("Don't Surrender"), 1);
   for (const char* heading :
        {"Drawing or Standing with a Hard Hand", "Drawing or Standing with a Soft Hand",
-        "Hard Double Down", "Soft Double Down", "Pair Splitting"}) {
+        "Hard Double Down", "Soft Double Down", "Pair Splitting", "Late Surrender"}) {
     QCOMPARE(captions.count(QLatin1String(heading)), 1);
   }
 
@@ -547,8 +605,8 @@ void TablesViewTest::legends() {
     green += IsPureGreen(c) ? 1 : 0;
     white += IsWhite(c) ? 1 : 0;
   }
-  QCOMPARE(green, 5);
-  QCOMPARE(white, 5);
+  QCOMPARE(green, 6);
+  QCOMPARE(white, 6);
 }
 
 void TablesViewTest::windowLooksAsDesigned() {
@@ -556,7 +614,7 @@ void TablesViewTest::windowLooksAsDesigned() {
   StrategyTablesWindow window;
   QCOMPARE(window.objectName(), QStringLiteral("frmProb"));
   QCOMPARE(window.windowTitle(), QStringLiteral("Basic Strategy"));
-  QCOMPARE(window.size(), PxSize(9600, 7605));
+  QCOMPARE(window.size(), kFormSize);
   QVERIFY(!window.isVisible());
   QCOMPARE(window.palette().color(QPalette::Window), QColor(Qt::white));
   QCOMPARE(window.findChild<QAction*>("mnuExit")->text(), QStringLiteral("E&xit"));
@@ -570,7 +628,8 @@ void TablesViewTest::windowLooksAsDesigned() {
       {"picHard", 4095, 2350},   {"picSoft", 4095, 1215},  {"picHdbl", 4095, 615},
       {"picSDbl", 4095, 1215},   {"picSplit", 4095, 1960}, {"picHardTit", 4095, 495},
       {"picSplTit", 4095, 495},  {"picHardPt", 495, 495},  {"picSplPt", 615, 495},
-      {"picHardCnt", 495, 2350}, {"picSplCnt", 615, 1960}, {"picSDblCnt", 495, 1215}};
+      {"picHardCnt", 495, 2350}, {"picSplCnt", 615, 1960}, {"picSDblCnt", 495, 1215},
+      {"picSurr", 4095, 1215},   {"picSurTit", 4095, 495}, {"picSurCnt", 495, 1215}};
   for (const Size& s : sizes) {
     PictureBox* box = Box(window, s.name);
     QVERIFY2(box, s.name);
@@ -586,7 +645,9 @@ void TablesViewTest::windowLooksAsDesigned() {
   const int half = body->width() / 2;
   QVERIFY(Box(window, "picHard")->geometry().right() < half);
   QVERIFY(Box(window, "picSplit")->geometry().right() < half);
+  QVERIFY(Box(window, "picSurr")->geometry().right() < half);
   QVERIFY(Box(window, "picHard")->y() < Box(window, "picSplit")->y());
+  QVERIFY(Box(window, "picSplit")->y() < Box(window, "picSurr")->y());
   for (const char* right : {"picSoft", "picHdbl", "picSDbl"}) {
     QVERIFY(Box(window, right)->x() > half);
   }
@@ -597,6 +658,33 @@ void TablesViewTest::windowLooksAsDesigned() {
   QVERIFY(Box(window, "picRules")->y() > Box(window, "picSplit")->geometry().bottom());
   QVERIFY(!Box(window, "picRules")->Bordered());
   QVERIFY(!Box(window, "picRule2")->Bordered());
+  // The key to the index numbers and the insurance line in the right half, above the rules.
+  for (const char* text : {"picIndex", "picInsure"}) {
+    QVERIFY(Box(window, text)->x() > half);
+    QVERIFY(Box(window, text)->geometry().top() > Box(window, "picSDbl")->geometry().bottom());
+    QVERIFY(Box(window, text)->geometry().bottom() < Box(window, "picRule2")->y());
+  }
+  QVERIFY(Box(window, "picIndex")->geometry().bottom() < Box(window, "picInsure")->y());
+  CheckNothingOverlaps(window);
+}
+
+// Resized, the window keeps its design at another scale: every box grows or shrinks by one
+// factor and still covers nothing else.
+void TablesViewTest::resizedWindowScalesTheCharts() {
+  ViewsHarness h;
+  StrategyTablesWindow window;
+  ShowRecord(*h.app, window, RecordFor(1));
+  const QSize grid = Box(window, "picHard")->size();
+  for (const double factor : {1.5, 0.75}) {
+    window.resize(kFormSize * factor);
+    QTRY_VERIFY(std::abs(Box(window, "picHard")->width() - grid.width() * factor) <= 2);
+    QVERIFY(std::abs(Box(window, "picSurr")->width() - grid.width() * factor) <= 2);
+    QVERIFY(std::abs(Box(window, "picHard")->height() - grid.height() * factor) <= 3);
+    CheckNothingOverlaps(window);
+    bj::test::SaveScreenshot(window, QStringLiteral("strategy_scaled_%1").arg(factor));
+  }
+  window.resize(kFormSize);
+  QTRY_COMPARE(Box(window, "picHard")->size(), grid);
 }
 
 void TablesViewTest::placement_data() {
@@ -1061,7 +1149,7 @@ void TablesViewTest::otherRulesSayHowInOneLine() {
   auto* line = window.findChild<QLabel*>("lblMismatch");
   QVERIFY(line);
   QVERIFY(!line->isVisible());
-  QCOMPARE(window.size(), PxSize(9600, 7605));
+  QCOMPARE(window.size(), kFormSize);
 
   // Six decks, hitting soft 17, stored; one deck standing in play.
   rules.NumDecks = 6;
@@ -1081,7 +1169,7 @@ void TablesViewTest::otherRulesSayHowInOneLine() {
   QVERIFY(line->width() >= line->sizeHint().width());
   QVERIFY(line->mapTo(&window, QPoint(0, line->height())).y() <=
           Box(window, "picHardTit")->mapTo(&window, QPoint(0, 0)).y());
-  QCOMPARE(window.size(), PxSize(9600, 7605) + QSize(0, line->height()));
+  QCOMPARE(window.size(), kFormSize + QSize(0, line->height()));
   QCOMPARE(Box(window, "picHard")->size(), PxSize(4095, 2350));
   QCOMPARE(window.Sheet().mismatch, said);
   bj::test::SaveScreenshot(window, QStringLiteral("strategy_other_rules"));
@@ -1099,14 +1187,14 @@ void TablesViewTest::otherRulesSayHowInOneLine() {
   QVERIFY(line->width() >= line->sizeHint().width());
   QCOMPARE(line->toolTip(), line->accessibleName());
   QVERIFY(line->accessibleName().endsWith(QLatin1String("Split Aces get only 1 card")));
-  QCOMPARE(window.size(), PxSize(9600, 7605) + QSize(0, line->height()));
+  QCOMPARE(window.size(), kFormSize + QSize(0, line->height()));
 
   // A fresh computation belongs to the rules in play: the line goes.
   Engine engine;
   MessageBoxes::AnswerNext(MsgAnswer::Ok);
   RunCalcBasicProb(nullptr, *h.app, engine, window);
   QVERIFY(!line->isVisible());
-  QCOMPARE(window.size(), PxSize(9600, 7605));
+  QCOMPARE(window.size(), kFormSize);
 }
 
 void TablesViewTest::noTablesOffersToComputeThem_data() {
@@ -1143,6 +1231,376 @@ void TablesViewTest::noTablesOffersToComputeThem() {
     QCOMPARE(h.app->probTables, ProbTables{});
   }
   QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+namespace {
+
+// A hand-made index cell: the first-named play at the lowest count examined or not, and the
+// counts where the play turns over.
+IndexCell MakeIndexCell(Chart chart, int row, int upCard, bool firstAtLowest,
+                        const QList<int>& changes) {
+  IndexCell cell;
+  cell.chart = chart;
+  cell.row = static_cast<int8_t>(row);
+  cell.upCard = static_cast<int8_t>(upCard);
+  bool first = firstAtLowest;
+  for (int t = kIndexLowest; t <= kIndexHighest; ++t) {
+    if (changes.contains(t)) first = !first;
+    cell.firstAt[static_cast<std::size_t>(t - kIndexLowest)] = first;
+  }
+  cell.changes.assign(changes.begin(), changes.end());
+  return cell;
+}
+
+const SheetChart& ChartNamed(const StrategySheet& sheet, const QString& grid) {
+  for (const SheetChart& chart : sheet.charts) {
+    if (chart.gridName == grid) return chart;
+  }
+  static const SheetChart none;
+  return none;
+}
+
+QAccessibleInterface* GridCellAt(QWidget& window, const QString& grid, int row, int column) {
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(Box(window, grid));
+  return table && table->tableInterface() ? table->tableInterface()->cellAt(row, column) : nullptr;
+}
+
+// Whether anything is written inside a grid cell, away from its lines.
+bool InkInCell(QWidget& window, const QString& grid, int column, int row) {
+  PictureBox* box = Box(window, grid);
+  const QImage image = box->grab().toImage();
+  const int rows = RowsOf(grid);
+  const QRect cell(
+      QPoint(column * image.width() / 10 + 3, row * image.height() / rows + 3),
+      QPoint((column + 1) * image.width() / 10 - 4, (row + 1) * image.height() / rows - 4));
+  // Black writing, on green or white (pure green is too dark for IsInk).
+  for (int y = cell.top(); y <= cell.bottom(); ++y) {
+    for (int x = cell.left(); x <= cell.right(); ++x) {
+      if (image.pixelColor(x, y).green() < 128) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+// The late-surrender group is worked out for the rules stored with the tables and shows
+// green where surrendering is the better play; the stored tables stay as stored.
+void TablesViewTest::surrenderChartFromTheTablesRules() {
+  ViewsHarness h;
+  auto asked = std::make_shared<std::vector<Rules>>();
+  StrategySources sources;
+  sources.charts = [asked](const Rules& rules) {
+    asked->push_back(rules);
+    Charts charts;
+    SetAllCells(charts.tables, 1.0f);
+    charts.surrender[10][16] = 0.2f;
+    charts.surrender[1][15] = 0.1f;
+    charts.surrender[9][16] = -0.1f;
+    charts.surrender[10][17] = 0.0f;
+    charts.insurance = -0.05f;
+    return charts;
+  };
+  sources.indexPlays = [](const Rules&) { return IndexPlays{}; };
+  StrategyTablesWindow window(nullptr, sources);
+  ProbTables record = RecordFor(6);
+  record.PeekRule = 'A';
+  window.DrawStrategyTables(record);
+
+  QCOMPARE(asked->size(), std::size_t{1});
+  QCOMPARE(asked->front().NumDecks, int16_t{6});
+  QCOMPARE(asked->front().PeekRule, 'A');
+  const StrategySheet sheet = window.Sheet();
+  QCOMPARE(sheet.charts.size(), std::size_t{6});
+  const SheetChart& surrender = ChartNamed(sheet, "picSurr");
+  QCOMPARE(surrender.heading, QStringLiteral("Late Surrender"));
+  QCOMPARE(surrender.legend[0], QStringLiteral("Surrender"));
+  QCOMPARE(surrender.legend[1], QStringLiteral("Don't Surrender"));
+  QCOMPARE(surrender.rowLabels, QStringList({"17", "16", "15", "14", "13", "12"}));
+  int green = 0;
+  for (const auto& row : surrender.rows) {
+    for (const SheetCell& cell : row) {
+      green += cell.green ? 1 : 0;
+      QCOMPARE(cell.letter, cell.green ? QLatin1Char('R') : QLatin1Char('-'));
+    }
+  }
+  QCOMPARE(green, 2);
+  // 16 against a ten, 15 against an ace: surrender; 16 against a 9, 17 against a ten: not.
+  QVERIFY(surrender.rows[1][ColumnFromLeft(10)].green);
+  QVERIFY(surrender.rows[2][ColumnFromLeft(1)].green);
+  CheckRow(window, "picSurr", 1, "wwwwwwwwGw");
+  CheckRow(window, "picSurr", 2, "wwwwwwwwwG");
+  CheckRow(window, "picSurr", 0, "wwwwwwwwww");
+  QAccessibleInterface* cell = GridCellAt(window, "picSurr", 1, ColumnFromLeft(10));
+  QVERIFY(cell);
+  QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("Surrender, green"));
+  QCOMPARE(cell->text(QAccessible::Description),
+           QStringLiteral("Total 16, dealer shows 10, value .200"));
+
+  // The record's own tables, not the ones worked out beside the surrender chart.
+  CheckRow(window, "picHard", HardRow(16), "wwwwwwwwGw");
+  QCOMPARE(ChartNamed(sheet, "picHard").rows[HardRow(16)][ColumnFromLeft(9)].value, 0.0f);
+  QCOMPARE(Box(window, "picInsure")->Texts(),
+           QStringList{"Insurance: don't take it at a full shoe"});
+  QTRY_VERIFY(!window.IndexPlaysPending());
+  // No index cells: no numbers and no key.
+  QVERIFY(Box(window, "picIndex")->Texts().isEmpty());
+}
+
+void TablesViewTest::indexWords_data() {
+  QTest::addColumn<QString>("green");  // the cell's plays, green first
+  QTest::addColumn<QString>("white");
+  QTest::addColumn<bool>("cellGreen");
+  QTest::addColumn<bool>("firstAtLowest");
+  QTest::addColumn<QList<int>>("changes");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("words");
+
+  QTest::newRow("green, the other play from 0 up")
+      << "Draw"
+      << "Stand" << true << true << QList<int>{0} << "0"
+      << "stand from true count 0";
+  QTest::newRow("green, the other play from a plus count")
+      << "Draw"
+      << "Stand" << true << true << QList<int>{2} << "+2"
+      << "stand from true count +2";
+  QTest::newRow("white, the other play below a minus count")
+      << "Draw"
+      << "Stand" << false << true << QList<int>{-1} << "<-1"
+      << "draw below true count -1";
+  QTest::newRow("white, the other play from a plus count")
+      << "Double "
+      << "Don't Double" << false << false << QList<int>{4} << "+4"
+      << "double from true count +4";
+  QTest::newRow("green, the other play below a plus count")
+      << "Split"
+      << "Don't Split" << true << false << QList<int>{3} << "<+3"
+      << "don't split below true count +3";
+  QTest::newRow("changes twice")
+      << "Double"
+      << "Don't Double" << false << false << QList<int>{-2, 4} << "-2/<+4"
+      << "by true count: don't double below -2, double from -2 to +3, don't double from +4";
+  QTest::newRow("one count between two changes")
+      << "Draw"
+      << "Stand" << false << false << QList<int>{1, 2} << "+1/<+2"
+      << "by true count: stand below +1, draw at +1, stand from +2";
+  QTest::newRow("no change") << "Draw"
+                             << "Stand" << true << true << QList<int>{} << ""
+                             << "";
+}
+
+// The number in a cell and its words agree with where the play changes: at and above the
+// number the play is the one the index plays give at that count.
+void TablesViewTest::indexWords() {
+  QFETCH(QString, green);
+  QFETCH(QString, white);
+  QFETCH(bool, cellGreen);
+  QFETCH(bool, firstAtLowest);
+  QFETCH(QList<int>, changes);
+  QFETCH(QString, text);
+  QFETCH(QString, words);
+  const IndexCell cell = MakeIndexCell(Chart::Hard, 16, 10, firstAtLowest, changes);
+  QCOMPARE(IndexText(cell, cellGreen), text);
+  QCOMPARE(IndexWords(cell, cellGreen, {green.trimmed().toLower(), white.trimmed().toLower()}),
+           words);
+}
+
+void TablesViewTest::insuranceLine_data() {
+  QTest::addColumn<bool>("indexed");
+  QTest::addColumn<bool>("firstAtLowest");
+  QTest::addColumn<QList<int>>("changes");
+  QTest::addColumn<float>("fullShoe");
+  QTest::addColumn<QString>("line");
+  QTest::newRow("from +3") << true << false << QList<int>{3} << -0.1f
+                           << "Insurance: take it at true count +3 and above";
+  QTest::newRow("never") << true << false << QList<int>{} << -0.1f
+                         << "Insurance: never between true counts -10 and +10";
+  QTest::newRow("always") << true << true << QList<int>{} << 0.1f
+                          << "Insurance: always take it between true counts -10 and +10";
+  QTest::newRow("only between") << true << false << QList<int>{-1, 5} << -0.1f
+                                << "Insurance by true count: don't below -1, take it from -1 "
+                                   "to +4, don't from +5";
+  QTest::newRow("full shoe, no") << false << false << QList<int>{} << -0.1f
+                                 << "Insurance: don't take it at a full shoe";
+  QTest::newRow("full shoe, yes") << false << false << QList<int>{} << 0.01f
+                                  << "Insurance: take it at a full shoe";
+}
+
+void TablesViewTest::insuranceLine() {
+  QFETCH(bool, indexed);
+  QFETCH(bool, firstAtLowest);
+  QFETCH(QList<int>, changes);
+  QFETCH(float, fullShoe);
+  QFETCH(QString, line);
+  const IndexCell cell = MakeIndexCell(Chart::Insurance, 0, 1, firstAtLowest, changes);
+  QCOMPARE(InsuranceLine(indexed ? &cell : nullptr, fullShoe), line);
+}
+
+// The charts show at once; the index plays follow when worked out, as numbers in their cells,
+// in the screen reader's words, in print, and as the insurance line.
+void TablesViewTest::indexNumbersOnScreenReadOutAndPrinted() {
+  ViewsHarness h;
+  IndexPlays plays;
+  plays.cells = {
+      MakeIndexCell(Chart::Hard, 16, 10, true, {0}),
+      MakeIndexCell(Chart::Hard, 13, 2, true, {-1}),
+      MakeIndexCell(Chart::HardDouble, 9, 2, false, {-2, 4}),
+      MakeIndexCell(Chart::Pairs, 10, 6, false, {5}),
+      MakeIndexCell(Chart::Surrender, 15, 9, false, {2}),
+      MakeIndexCell(Chart::Hard, 17, 7, false, {}),
+      MakeIndexCell(Chart::Insurance, 0, 1, false, {3}),
+  };
+  StrategySources sources;
+  sources.charts = [](const Rules&) {
+    Charts charts;
+    charts.insurance = -0.1f;
+    return charts;
+  };
+  sources.indexPlays = [plays](const Rules&) { return plays; };
+  StrategyTablesWindow window(nullptr, sources);
+  window.DrawStrategyTables(RecordFor(1));
+
+  QVERIFY(window.IndexPlaysPending());
+  QCOMPARE(Box(window, "picIndex")->Texts(), QStringList{"Working out the index plays..."});
+  QVERIFY(
+      ChartNamed(window.Sheet(), "picHard").rows[HardRow(16)][ColumnFromLeft(10)].index.isEmpty());
+  QVERIFY(!InkInCell(window, "picHard", ColumnFromLeft(10), HardRow(16)));
+  QCOMPARE(Box(window, "picInsure")->Texts(),
+           QStringList{"Insurance: don't take it at a full shoe"});
+  QTRY_VERIFY(!window.IndexPlaysPending());
+
+  const StrategySheet sheet = window.Sheet();
+  struct Expect {
+    const char* grid;
+    int row;
+    int upCard;
+    const char* index;
+    const char* name;
+  };
+  const Expect expected[] = {
+      {"picHard", HardRow(16), 10, "0", "Draw, green; stand from true count 0"},
+      {"picHard", HardRow(13), 2, "<-1", "Stand, white; draw below true count -1"},
+      {"picHdbl", HardDoubleRow(9), 2, "-2/<+4",
+       "Don't Double, white; by true count: don't double below -2, double from -2 to +3, "
+       "don't double from +4"},
+      {"picSplit", PairRowFromTop(10), 6, "+5", "Don't Split, white; split from true count +5"},
+      {"picSurr", 17 - 15, 9, "+2", "Don't Surrender, white; surrender from true count +2"},
+      {"picHard", HardRow(17), 7, "", "Stand, white"},
+      {"picHard", HardRow(16), 9, "", "Stand, white"},
+  };
+  int numbered = 0;
+  for (const SheetChart& chart : sheet.charts) {
+    for (const auto& row : chart.rows) {
+      for (const SheetCell& cell : row) numbered += cell.index.isEmpty() ? 0 : 1;
+    }
+  }
+  QCOMPARE(numbered, 5);
+  for (const Expect& e : expected) {
+    const QString grid = QLatin1String(e.grid);
+    const int column = ColumnFromLeft(e.upCard);
+    const SheetCell& cell = ChartNamed(sheet, grid).rows.at(e.row).at(column);
+    QCOMPARE(cell.index, QLatin1String(e.index));
+    QAccessibleInterface* read = GridCellAt(window, grid, e.row, column);
+    QVERIFY(read);
+    QCOMPARE(read->text(QAccessible::Name), QLatin1String(e.name));
+    QVERIFY2(read->text(QAccessible::Description).endsWith(cell.indexWords), e.name);
+    // Written in the cell on the screen, and only where there is a number.
+    QCOMPARE(InkInCell(window, grid, column, e.row), !cell.index.isEmpty());
+  }
+  QCOMPARE(GridCellAt(window, "picHard", HardRow(16), ColumnFromLeft(10))
+               ->text(QAccessible::Description),
+           QStringLiteral("Total 16, dealer shows 10, value .300; stand from true count 0"));
+  QCOMPARE(sheet.indexKey, IndexKey());
+  QCOMPARE(Box(window, "picIndex")->Texts(), IndexKey());
+  const QString insurance = QStringLiteral("Insurance: take it at true count +3 and above");
+  QCOMPARE(sheet.insurance, insurance);
+  QCOMPARE(Box(window, "picInsure")->Texts(), QStringList{insurance});
+  // The key and the insurance line fit their boxes.
+  for (const char* name : {"picIndex", "picInsure"}) {
+    PictureBox* box = Box(window, name);
+    for (const QString& line : box->Texts()) {
+      QVERIFY2(box->fontMetrics().horizontalAdvance(line) < box->width(), qPrintable(line));
+    }
+  }
+  bj::test::SaveScreenshot(window, QStringLiteral("strategy_index_plays"));
+
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setPageOrientation(QPageLayout::Landscape);
+  const QString pdf = h.File("index.pdf");
+  printer.setOutputFileName(pdf);
+  QVERIFY(PrintStrategyTables(printer, sheet, QDate(2026, 3, 14)));
+  const QString folder = qEnvironmentVariable("BJ_SCREENSHOT_DIR");
+  if (!folder.isEmpty()) {
+    QFile::remove(QDir(folder).filePath("strategy_index_print.pdf"));
+    QFile::copy(pdf, QDir(folder).filePath("strategy_index_print.pdf"));
+  }
+  const QString flat = PdfText(pdf).replace(QRegularExpression("\\s+"), QStringLiteral(" "));
+  QVERIFY2(!flat.isEmpty(), "pdftotext read nothing");
+  for (const QString& part :
+       {QStringLiteral("Late Surrender"), QStringLiteral("R Surrender"),
+        QStringLiteral("- Don't Surrender"), QStringLiteral("H 0"), QStringLiteral("S <-1"),
+        QStringLiteral("- -2/<+4"), QStringLiteral("- +5"), QStringLiteral("- +2"), insurance,
+        IndexKey().first()}) {
+    QVERIFY2(flat.contains(part), qPrintable(part + QStringLiteral(" not in: ") + flat));
+  }
+}
+
+// The index plays are worked out on another thread; drawing tables for other rules meanwhile
+// discards the older result, the same rules again work out nothing anew, and a window closed
+// in the middle of a computation goes without waiting for it.
+void TablesViewTest::onlyTheLatestIndexPlaysCount() {
+  ViewsHarness h;
+  struct Gate {
+    std::atomic<bool> open{false};
+    std::atomic<int> started{0};
+    std::atomic<bool> onThisThread{false};
+  };
+  auto gate = std::make_shared<Gate>();
+  const std::thread::id gui = std::this_thread::get_id();
+  StrategySources sources;
+  sources.charts = [](const Rules&) { return Charts{}; };
+  sources.indexPlays = [gate, gui](const Rules& rules) {
+    ++gate->started;
+    if (std::this_thread::get_id() == gui) gate->onThisThread = true;
+    // One deck is held until the test lets it go.
+    while (rules.NumDecks == 1 && !gate->open) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    IndexPlays plays;
+    plays.cells = {MakeIndexCell(Chart::Hard, 16, 10, true, {rules.NumDecks})};
+    return plays;
+  };
+  auto index = [](StrategyTablesWindow& w) {
+    return ChartNamed(w.Sheet(), "picHard").rows[HardRow(16)][ColumnFromLeft(10)].index;
+  };
+  auto window = std::make_unique<StrategyTablesWindow>(nullptr, sources);
+
+  window->DrawStrategyTables(RecordFor(1));
+  QTRY_COMPARE(gate->started.load(), 1);
+  window->DrawStrategyTables(RecordFor(2));
+  QTRY_VERIFY(!window->IndexPlaysPending());
+  QCOMPARE(index(*window), QStringLiteral("+2"));
+  gate->open = true;
+  QThreadPool::globalInstance()->waitForDone();
+  QCoreApplication::processEvents();
+  QCOMPARE(index(*window), QStringLiteral("+2"));
+  QVERIFY(!gate->onThisThread);
+
+  window->DrawStrategyTables(RecordFor(2));
+  QVERIFY(!window->IndexPlaysPending());
+  QCOMPARE(gate->started.load(), 2);
+  QCOMPARE(index(*window), QStringLiteral("+2"));
+
+  gate->open = false;
+  window->DrawStrategyTables(RecordFor(1));
+  QCOMPARE(index(*window), QString());
+  QTRY_COMPARE(gate->started.load(), 3);
+  window->close();
+  window.reset();
+  gate->open = true;
+  QThreadPool::globalInstance()->waitForDone();
+  QCoreApplication::processEvents();
 }
 
 QTEST_MAIN(TablesViewTest)
