@@ -66,18 +66,27 @@ SwapShoes AllSwapShoes(int decks) {
   return s;
 }
 
-// Where true count t falls among the swap counts: between k and k + 1, `part` of the way.
+// Where true count t falls among the balanced shoes: between swap counts k and `next`, `part`
+// of the way. Only whole groups of swaps are read (one of each low rank out, four tens and an
+// ace in): a shoe in between has one low rank short rather than all a little, and reading it
+// would make a cell's value wobble with the order the ranks leave in.
 struct Between {
   int k = 0;
+  int next = 0;
   double part = 0;
 };
 
+constexpr int kGroup = 5;
+
 Between Locate(const SwapShoes& s, int decks, int t) {
+  const int lowest = -((-s.lowest) / kGroup) * kGroup;
+  const int highest = (s.highest() / kGroup) * kGroup;
   const double x =
-      std::clamp(0.5 * t * decks, static_cast<double>(s.lowest), static_cast<double>(s.highest()));
+      std::clamp(0.5 * t * decks, static_cast<double>(lowest), static_cast<double>(highest));
   Between b;
-  b.k = static_cast<int>(std::floor(x));
-  b.part = x - b.k;
+  b.k = static_cast<int>(std::floor(x / kGroup)) * kGroup;
+  b.next = std::min(b.k + kGroup, highest);
+  b.part = b.next > b.k ? (x - b.k) / (b.next - b.k) : 0;
   return b;
 }
 
@@ -139,7 +148,7 @@ IndexPlays ComputeIndexPlays(const Rules& rules, int threads) {
     const Between b = Locate(s, decks, t);
     at[static_cast<std::size_t>(t - kIndexLowest)] = b;
     needed[static_cast<std::size_t>(b.k - s.lowest)] = true;
-    if (b.part > 0) needed[static_cast<std::size_t>(b.k + 1 - s.lowest)] = true;
+    if (b.part > 0) needed[static_cast<std::size_t>(b.next - s.lowest)] = true;
   }
   const int shoes = static_cast<int>(std::count(needed.begin(), needed.end(), true));
   const std::vector<Charts> charts = ValueShoes(rules, s, needed, std::clamp(threads, 1, shoes));
@@ -155,9 +164,8 @@ IndexPlays ComputeIndexPlays(const Rules& rules, int threads) {
         return static_cast<double>(
             CellValue(charts[static_cast<std::size_t>(k - s.lowest)], c.chart, c.row, c.upCard));
       };
-      // A whole swap count reads its shoe's value as it is, so that count 0 is the chart.
-      const double v =
-          b.part > 0 ? value(b.k) + (value(b.k + 1) - value(b.k)) * b.part : value(b.k);
+      // A balanced shoe's count reads its value as it is, so that count 0 is the chart.
+      const double v = b.part > 0 ? value(b.k) + (value(b.next) - value(b.k)) * b.part : value(b.k);
       c.valueAt[i] = static_cast<float>(v);
       c.firstAt[i] = v > 0;
       if (i > 0 && c.firstAt[i] != c.firstAt[i - 1]) {
