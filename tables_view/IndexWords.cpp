@@ -73,7 +73,7 @@ QString InsuranceLine(const IndexCell* cell, float fullShoeValue) {
 }
 
 QStringList IndexKey() {
-  return {QStringLiteral("Numbers: Hi-Lo true counts where plays change"),
+  return {QStringLiteral("Numbers: Hi-Lo index plays (true counts)"),
           QStringLiteral("  +3   the other colour's play at +3 and up"),
           QStringLiteral("  <-1  the other colour's play below -1")};
 }
