@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QtTest>
 #include <numeric>
@@ -62,6 +63,7 @@ class TableRoundTest : public QObject {
   void mistakeNoteStaysUntilTheNextDecision();
   void mistakeNoteGoesWithTheNextDeal();
   void mistakeNotesMenuHidesTheNotesAndIsKept();
+  void gradeByMenuChoosesTheStandardAndIsKept();
 };
 
 // Rules, chip, the cards dealt by rank (player, hole, player, up, then every later card),
@@ -640,6 +642,14 @@ void TableRoundTest::insuranceUnansweredBecomesNoAfterSevenSeconds() {
   QVERIFY2(answered - opened >= 6.75 && answered - opened <= 8.75,
            qPrintable(QString::number(answered - opened)));
   QVERIFY(!h.window().state().InsuranceTaken);
+  // Played on as "No", and kept as no answer at all.
+  std::vector<RoundSummary> ended;
+  QObject::connect(&h.window(), &TableWindow::roundEnded,
+                   [&ended](const RoundSummary& s) { ended.push_back(s); });
+  h.Click("cmdStand");
+  QCOMPARE(ended.size(), std::size_t{1});
+  QCOMPARE(ended[0].decisions.at(0).chosen, Play::NoAnswer);
+  QVERIFY(ended[0].decisions.at(0).Unanswered());
 }
 
 // The peek's "NO BLACKJACK" pauses let clicks through; none of them may start an action inside
@@ -894,6 +904,7 @@ void TableRoundTest::adviceWeighsSurrenderAndInsurance() {
 void TableRoundTest::mistakeNoteStaysUntilTheNextDecision() {
   TableHarness h;
   h.Find<QAction>("mnuStrat_Off")->trigger();
+  h.Find<QAction>("mnuGradeBy2")->trigger();  // the best play, whose note gives both values
   h.Shuffle();
   h.Stack({5, 9, 6, 6, 10});
   h.Bet(10);
@@ -964,6 +975,63 @@ void TableRoundTest::mistakeNotesMenuHidesTheNotesAndIsKept() {
   h.Bet(10);
   h.Click("cmdStand");
   QVERIFY(h.Shown("lblNote"));
+}
+
+// "Grade By" picks the standard of the notes: the chart by default, kept for the next run and
+// followed when it changes elsewhere. A play right by the chart that the cards disfavour gets
+// a note of information only, in the quieter ink.
+void TableRoundTest::gradeByMenuChoosesTheStandardAndIsKept() {
+  TableHarness h;
+  auto* menu = h.Find<QMenu>("mnuGradeBy");
+  QVERIFY(menu);
+  QVERIFY(h.Find<QMenu>("mnuStrat_Adv")->actions().contains(menu->menuAction()));
+  QStringList captions;
+  for (QAction* a : menu->actions()) {
+    QVERIFY(a->isCheckable());
+    captions << a->text();
+  }
+  QCOMPARE(captions, (QStringList{"Basic strategy", "Count (Hi-Lo)", "Perfect play"}));
+  auto* chart = h.Find<QAction>("mnuGradeBy0");
+  auto* perfect = h.Find<QAction>("mnuGradeBy2");
+  QVERIFY(chart->isChecked());
+
+  // Standing on 11 against a six: a mistake by the chart.
+  h.Shuffle();
+  h.Stack({5, 9, 6, 6, 10});
+  h.Bet(10);
+  h.Click("cmdStand");
+  QVERIFY2(h.Text("lblNote").startsWith("Chart: DOUBLE. STAND cost ."),
+           qPrintable(h.Text("lblNote")));
+  QVERIFY(h.Widget("lblNote")->property("noteMistake").toBool());
+  // Standing on 13 of a three and a ten against a two, as the chart says; from this deck the
+  // cards favour drawing.
+  h.Shuffle();
+  h.Stack({3, 9, 10, 2, 10});
+  h.Bet(10);
+  h.Click("cmdStand");
+  QVERIFY(h.Shown("lblNote"));
+  QVERIFY2(h.Text("lblNote").startsWith("These cards favour DRAW by ."),
+           qPrintable(h.Text("lblNote")));
+  QVERIFY(!h.Widget("lblNote")->property("noteMistake").toBool());
+
+  perfect->trigger();
+  QVERIFY(perfect->isChecked() && !chart->isChecked());
+  QCOMPARE(h.app().settings.preferences().standard, Standard::Perfect);
+  Settings reread(h.app().settings.path());
+  reread.Load();
+  QCOMPARE(reread.preferences().standard, Standard::Perfect);
+  h.Shuffle();
+  h.Stack({3, 9, 10, 2, 10});
+  h.Bet(10);
+  h.Click("cmdStand");
+  QVERIFY2(h.Text("lblNote").startsWith("DRAW was best: "), qPrintable(h.Text("lblNote")));
+  QVERIFY(h.Widget("lblNote")->property("noteMistake").toBool());
+
+  // A change made elsewhere moves the check.
+  Preferences prefs = h.app().settings.preferences();
+  prefs.standard = Standard::Count;
+  h.app().settings.SetPreferences(prefs);
+  QVERIFY(h.Find<QAction>("mnuGradeBy1")->isChecked());
 }
 
 QTEST_MAIN(TableRoundTest)
