@@ -17,9 +17,9 @@ IndexCache::~IndexCache() {
   }
 }
 
-IndexCache& IndexCache::Shared() {
-  static IndexCache cache;
-  return cache;
+void IndexCache::SetCompute(Compute compute) {
+  const std::lock_guard lock(mutex_);
+  compute_ = std::move(compute);
 }
 
 IndexCache::Result IndexCache::Find(const Rules& rules, bool start) {

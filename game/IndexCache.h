@@ -26,8 +26,8 @@ class IndexCache {
   IndexCache(const IndexCache&) = delete;
   IndexCache& operator=(const IndexCache&) = delete;
 
-  // The program's one, computing with ComputeIndexPlays.
-  static IndexCache& Shared();
+  // How plays not asked for yet are computed (a test's quicker stand-in).
+  void SetCompute(Compute compute);
 
   // Starts the computation for `rules` unless it is done or under way.
   void Start(const Rules& rules);

@@ -21,7 +21,6 @@
 
 #include "context/AppContext.h"
 #include "engine/Engine.h"
-#include "game/IndexCache.h"
 #include "present/GradeWords.h"
 #include "rules/Timings.h"
 #include "table/ShoeGauge.h"
@@ -61,7 +60,7 @@ TableWindow::TableWindow(AppContext& app, QWidget* parent)
   InstallClickableImageAccessibility();
   // The notes follow the standard in force; the index plays are shared with any other round.
   round_.GradeBy(app_.settings.preferences().standard);
-  round_.UseIndexPlays(&IndexCache::Shared());
+  round_.UseIndexPlays(&app_.indexes);
   setObjectName(QStringLiteral("frmBlkJck"));
   setWindowTitle(QStringLiteral("Blackjack"));
 
