@@ -189,6 +189,9 @@ TEST(GradingStandards, AnUnansweredInsuranceQuestionIsValuedAsDeclining) {
   EXPECT_EQ(d.best, Play::Insurance);
   EXPECT_NEAR(d.bestValue, 0.5 * (3 * 16.0 / 42 - 1), 1e-6);
   EXPECT_TRUE(d.Mistake(Standard::Perfect));
+  // The chart, made for a full shoe, declines: by it, no answer is as good as "no".
+  EXPECT_EQ(d.chartPlay, Play::NoInsurance);
+  EXPECT_FALSE(d.Mistake(Standard::Chart));
   EXPECT_EQ(d.trueCount, ShownTrueCount(record));
   const step::Graded g = GradedSteps(record).at(0);
   EXPECT_TRUE(g.mistake);
