@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
 #include <numeric>
@@ -64,6 +65,7 @@ class TableRoundTest : public QObject {
   void mistakeNoteGoesWithTheNextDeal();
   void mistakeNotesMenuHidesTheNotesAndIsKept();
   void gradeByMenuChoosesTheStandardAndIsKept();
+  void notesCarryThePanelsNumbersUnderEveryPeekRule();
 };
 
 // Rules, chip, the cards dealt by rank (player, hole, player, up, then every later card),
@@ -1032,6 +1034,43 @@ void TableRoundTest::gradeByMenuChoosesTheStandardAndIsKept() {
   prefs.standard = Standard::Count;
   h.app().settings.SetPreferences(prefs);
   QVERIFY(h.Find<QAction>("mnuGradeBy1")->isChecked());
+}
+
+// Standing on 11: the note's two values are those the panel shows, and the best is its green,
+// whether the dealer has looked for a natural or not, with surrender live or not.
+void TableRoundTest::notesCarryThePanelsNumbersUnderEveryPeekRule() {
+  TableHarness h;
+  h.Find<QAction>("mnuGradeBy2")->trigger();
+  const QMap<QString, QString> labels{{"DRAW", "lblDraw"},
+                                      {"STAND", "lblStand"},
+                                      {"DOUBLE", "lblDbl"},
+                                      {"SURRENDER", "lblSurrender"}};
+  const QRegularExpression note(
+      QStringLiteral("^(\\w+) was best: (-?\\.\\d{3});\n(\\w+) (-?\\.\\d{3}) cost "));
+  for (const int peek : {0, 1, 2}) {
+    for (const int surrender : {0, 1}) {
+      for (const int up : {1, 10}) {
+        const QString name = QStringLiteral("peek=%1 surr=%2").arg(peek).arg(surrender);
+        h.ApplyRules(name);
+        h.Shuffle();
+        h.Stack({5, 9, 6, up, 10});
+        if (up == 1) h.AnswerInsurance(false);
+        h.Bet(10);
+        QMap<QString, QString> shown;  // by the play's word
+        for (auto l = labels.begin(); l != labels.end(); ++l) shown[l.key()] = h.Text(l.value());
+        h.Click("cmdStand");
+        const QRegularExpressionMatch m = note.match(h.Text("lblNote"));
+        QVERIFY2(m.hasMatch(), qPrintable(name + ": " + h.Text("lblNote")));
+        const QString best = labels.value(m.captured(1));
+        QVERIFY2(!best.isEmpty() && m.captured(3) == "STAND", qPrintable(m.captured(0)));
+        QVERIFY2(
+            shown[m.captured(1)].endsWith(m.captured(2)) && shown["STAND"].endsWith(m.captured(4)),
+            qPrintable(name + ": " + QStringList(shown.values()).join(" | ") + " / " +
+                       m.captured(0)));
+        QVERIFY2(IsAdviceHighlighted(h.Widget(best)), qPrintable(name));
+      }
+    }
+  }
 }
 
 QTEST_MAIN(TableRoundTest)
