@@ -98,11 +98,17 @@ void BM_GradeDecision(benchmark::State& state) {
     at.maySurrender = true;
   }
   at.mayDouble = true;
+  ChartPosition position{.upCard = at.hand.UpCard,
+                         .total = at.hand.PlayerTotal,
+                         .pairRank = pair ? 8 : 0,
+                         .mayDouble = true,
+                         .maySurrender = at.maySurrender};
   Grader grader;
+  grader.ChartsFor(rules);  // once per rules, not per decision
   for (auto _ : state) {
     Decision d;
     d.chosen = Play::Stand;
-    grader.GradePlay(rules, at, d);
+    grader.GradePlay(rules, at, position, nullptr, d);
     benchmark::DoNotOptimize(d.bestValue);
   }
 }

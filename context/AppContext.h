@@ -7,6 +7,7 @@
 #include "context/Clock.h"
 #include "context/LiveSettings.h"
 #include "files/ProbTables.h"
+#include "game/IndexCache.h"
 
 namespace bj {
 
@@ -16,6 +17,7 @@ struct AppContext {
 
   LiveSettings settings;  // the rules in force and "Bjinit.dat"
   ProbTables probTables;  // read at every Play, filled by "Calc Basic Prob"
+  IndexCache indexes;     // the index plays of each set of rules, computed once and shared
   // The player has been told that "Bjinit.dat" cannot be written (widgets/SettingsSaveReport).
   bool settingsNotSavedTold = false;
   std::unique_ptr<Clock> clock;

@@ -151,6 +151,7 @@ float ChoiceValue(const HandValue& v, Play c) {
       return v.Surrender;
     case Play::Insurance:
     case Play::NoInsurance:
+    case Play::NoAnswer:
       break;
   }
   return v.Stand;

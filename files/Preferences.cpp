@@ -7,7 +7,8 @@ namespace bj {
 namespace {
 
 constexpr std::array<uint8_t, 4> kMagic{'B', 'J', 'p', 'f'};
-constexpr uint8_t kVersion = 1;
+// Version 2 added the standard; the bytes of version 1 stay where they were.
+constexpr uint8_t kVersion = 2;
 constexpr uint8_t kNotesBit = 1;
 constexpr uint8_t kCountsHiddenBit = 2;
 
@@ -19,6 +20,7 @@ std::array<uint8_t, kPreferencesSize> EncodePreferences(const Preferences& prefs
   bytes[4] = kVersion;
   bytes[5] = static_cast<uint8_t>((prefs.mistakeNotes ? kNotesBit : 0) |
                                   (prefs.countsHidden ? kCountsHiddenBit : 0));
+  bytes[6] = static_cast<uint8_t>(prefs.standard);
   return bytes;
 }
 
@@ -29,10 +31,14 @@ Preferences DecodePreferences(const uint8_t* file, std::size_t size) {
   for (std::size_t i = 0; i < kMagic.size(); ++i) {
     if (block[i] != kMagic[i]) return prefs;
   }
-  // A later version keeps these two bits where they are.
-  if (block[4] < kVersion) return prefs;
+  // A later version keeps these bytes where they are.
+  if (block[4] < 1) return prefs;
   prefs.mistakeNotes = (block[5] & kNotesBit) != 0;
   prefs.countsHidden = (block[5] & kCountsHiddenBit) != 0;
+  // Version 1 knew no standard; a number no standard has gives the default.
+  if (block[4] >= 2 && block[6] <= static_cast<uint8_t>(Standard::Perfect)) {
+    prefs.standard = static_cast<Standard>(block[6]);
+  }
   return prefs;
 }
 

@@ -7,19 +7,22 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/Play.h"
 #include "files/FileWrite.h"
 #include "files/SettingsRecord.h"
 
 namespace bj {
 
 struct Preferences {
-  bool mistakeNotes = true;   // the table notes a play that was not the best
-  bool countsHidden = false;  // count practice: the counts and the gauge are hidden
+  bool mistakeNotes = true;             // the table notes a play that was not the best
+  bool countsHidden = false;            // count practice: the counts and the gauge are hidden
+  Standard standard = Standard::Chart;  // the standard the notes grade by
   bool operator==(const Preferences&) const = default;
 };
 
 constexpr std::size_t kPreferencesOffset = kSettingsRecordSize;
-constexpr std::size_t kPreferencesSize = 8;  // "BJpf", version, flags, two spare bytes
+// "BJpf", version, flags, the grading standard, a spare byte
+constexpr std::size_t kPreferencesSize = 8;
 
 std::array<uint8_t, kPreferencesSize> EncodePreferences(const Preferences& prefs);
 // The whole file's bytes in; the defaults when the block is missing, short or not ours.

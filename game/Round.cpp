@@ -61,6 +61,17 @@ AdvicePoint Round::InsurancePosition() const {
 
 void Round::Advise() { Add(step::Advice{Position()}); }
 
+ChartPosition Round::ChartAt(const Hand& hand) const {
+  ChartPosition p;
+  p.upCard = st_.UpCard;
+  p.total = hand.Total();
+  p.soft = hand.SoftAces() > 0;
+  if (hand.Pair() && live_.split && live_.splitShown) p.pairRank = FaceRank(CardFace(hand.Card(0)));
+  p.mayDouble = live_.doubleDown;
+  p.maySurrender = live_.surrender && rules_.LateSurrender;
+  return p;
+}
+
 void Round::Grade(Play chosen) {
   if (!grading_) return;
   if (!grader_) grader_ = std::make_unique<Grader>();
@@ -73,18 +84,23 @@ void Round::Grade(Play chosen) {
   }
   d.total = hand.Total();
   d.chosen = chosen;
-  if (chosen == Play::Insurance || chosen == Play::NoInsurance) {
+  const std::shared_ptr<const IndexPlays> plays = indexes_ ? indexes_->Get(rules_) : nullptr;
+  if (chosen == Play::Insurance || chosen == Play::NoInsurance || chosen == Play::NoAnswer) {
     d.kind = PositionKind::Insurance;
     d.stake = st_.Stake[1];
-    Grader::GradeInsurance(InsurancePosition(), d);
+    // While the question is open the boxes count the up-card already.
+    d.trueCount = shoe_.CountsWith(st_.UpCard).second;
+    grader_->GradeInsurance(rules_, InsurancePosition(), plays.get(), d);
   } else {
     d.kind = hand.Pair() && live_.split && live_.splitShown ? PositionKind::Pair
              : hand.SoftAces() > 0                          ? PositionKind::Soft
                                                             : PositionKind::Hard;
     d.stake = st_.Stake[static_cast<std::size_t>(h)];
-    grader_->GradePlay(rules_, Position(), d);
+    d.trueCount = shoe_.TrueCount;
+    grader_->GradePlay(rules_, Position(), ChartAt(hand), plays.get(), d);
   }
-  Add(step::Graded{GradeNote(d)});
+  const Standard standard = *standard_;
+  Add(step::Graded{GradeNote(d, standard), d.Mistake(standard)});
   summary_.decisions.push_back(std::move(d));
 }
 
@@ -152,6 +168,8 @@ const RoundRecord& Round::Bet(int chipValue) {
   summary_ = RoundSummary{};
   summary_.rules = rules_;
   summary_.bet = st_.Stake[1];
+  // The index plays take a while: under way from now, they are ready by the first decision.
+  if (grading_ && indexes_) indexes_->Start(rules_);
   Add(step::RoundCardsHidden{});
   Add(step::HideAdvice{});
   Add(step::DirectHidden{});
@@ -243,9 +261,16 @@ void Round::DealHands() {
 }
 
 const RoundRecord& Round::AnswerInsurance(bool yes) {
+  return CloseInsurance(yes ? Play::Insurance : Play::NoInsurance);
+}
+
+const RoundRecord& Round::InsuranceUnanswered() { return CloseInsurance(Play::NoAnswer); }
+
+const RoundRecord& Round::CloseInsurance(Play answer) {
   Begin();
   if (phase_ != Phase::Insurance) return record_;
-  Grade(yes ? Play::Insurance : Play::NoInsurance);
+  Grade(answer);
+  const bool yes = answer == Play::Insurance;
   phase_ = Phase::Playing;
   Add(step::InsuranceClosed{yes});
   if (yes) {

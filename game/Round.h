@@ -10,6 +10,7 @@
 #include "game/Decision.h"
 #include "game/Grader.h"
 #include "game/Hand.h"
+#include "game/IndexCache.h"
 #include "game/RoundRecord.h"
 #include "rules/Money.h"
 #include "rules/Rules.h"
@@ -80,12 +81,19 @@ class Round {
   // for the position as it stood and kept in the summary, with a Graded step for its note.
   // A program that only plays (the simulator) turns it off: it costs an evaluation a decision.
   void SetGrading(bool on) { grading_ = on; }
+  // The standard the notes follow, read at each decision: the player's choice in force.
+  void GradeBy(const Standard& inForce) { standard_ = &inForce; }
+  // Where the count standard's index plays come from: started at each deal, waited for at a
+  // decision only while not done. Without one the count standard is the chart's.
+  void UseIndexPlays(IndexCache* cache) { indexes_ = cache; }
 
   // The player's actions. Each answers with what happened; an action that is not live at the
   // moment changes nothing and answers with an empty record.
   const RoundRecord& Shuffle();
   const RoundRecord& Bet(int chipValue);
   const RoundRecord& AnswerInsurance(bool yes);
+  // The insurance question closed with no answer: played on as a "no", recorded as NoAnswer.
+  const RoundRecord& InsuranceUnanswered();
   const RoundRecord& Draw();
   const RoundRecord& Stand();
   const RoundRecord& DoubleDown();
@@ -115,6 +123,8 @@ class Round {
   AdvicePoint InsurancePosition() const;
   void Advise();
   void Grade(Play chosen);
+  ChartPosition ChartAt(const Hand& hand) const;
+  const RoundRecord& CloseInsurance(Play answer);
 
   int DealNext();
   void ReshuffleMidRound();
@@ -150,6 +160,9 @@ class Round {
   bool surrenderBeforeQuestion_ = false;
   bool grading_ = true;
   std::unique_ptr<Grader> grader_;  // made at the first decision graded
+  static constexpr Standard kDefaultStandard = Standard::Chart;
+  const Standard* standard_ = &kDefaultStandard;
+  IndexCache* indexes_ = nullptr;
 };
 
 }  // namespace bj

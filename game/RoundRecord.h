@@ -155,8 +155,9 @@ struct Beep {};
 struct Advice {  // the values of a position
   AdvicePoint at;
 };
-struct Graded {      // a decision was graded
-  std::string note;  // the note of a mistake; empty for a right play
+struct Graded {          // a decision was graded
+  std::string note;      // the note (game/Grader.h: GradeNote); empty when there is nothing to say
+  bool mistake = false;  // by the standard the player chose; otherwise the note only informs
 };
 struct InsuranceAsked {};  // the question opens; the round waits for AnswerInsurance
 struct InsuranceClosed {   // the answer is taken: the options take no more clicks

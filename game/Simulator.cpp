@@ -87,6 +87,7 @@ class Player {
         return round_.Surrender();
       case Play::Insurance:
       case Play::NoInsurance:
+      case Play::NoAnswer:
         break;  // answered before the play, in PlayRound
     }
     return round_.Stand();
@@ -136,6 +137,7 @@ class Player {
       case Play::Surrender:  // ValueHand weighs no surrender; it is weighed below
       case Play::Insurance:
       case Play::NoInsurance:
+      case Play::NoAnswer:
         return false;
     }
     if (live.surrender && round_.SurrenderOffered() &&

@@ -8,7 +8,7 @@ namespace bj {
 namespace {
 
 // In the order of the enumeration.
-constexpr std::array<PlayWords, 7> kWords{{
+constexpr std::array<PlayWords, 8> kWords{{
     {"DRAW", "DRAW", "draw"},
     {"STAND", "STAND", "stand"},
     {"DOUBLE", "DOUBLE DOWN", "double"},
@@ -16,8 +16,9 @@ constexpr std::array<PlayWords, 7> kWords{{
     {"SURRENDER", "SURRENDER", "surrender"},
     {"INSURANCE", "INSURANCE", "insurance"},
     {"NO INSURANCE", "NO INSURANCE", "no insurance"},
+    {"NO ANSWER", "NO ANSWER", "no_answer"},
 }};
-static_assert(kWords.size() == static_cast<std::size_t>(Play::NoInsurance) + 1);
+static_assert(kWords.size() == static_cast<std::size_t>(Play::NoAnswer) + 1);
 
 constexpr PlayWords kNone{"", "", ""};
 

@@ -2,9 +2,11 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QLabel>
+#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <algorithm>
 #include <array>
@@ -183,7 +185,7 @@ bool TableWindow::Display(const step::Advice& s) {
 }
 
 bool TableWindow::Display(const step::Graded& s) {
-  ShowNote(s.note);
+  ShowNote(s.note, s.mistake);
   return true;
 }
 
@@ -280,8 +282,14 @@ void TableWindow::ShowSecondsLeft() {
 }
 
 void TableWindow::InsuranceDeadline() {
-  // Unanswered for more than 7 whole seconds by the rounded clock: "No".
-  c_.optIns_No->setChecked(true);
+  // Unanswered for more than 7 whole seconds by the rounded clock: played on as "No", and
+  // recorded as no answer.
+  if (!playback_->WaitingForAnswer()) return;
+  {
+    const QSignalBlocker quiet(c_.optIns_No);
+    c_.optIns_No->setChecked(true);
+  }
+  playback_->Answered(round_.InsuranceUnanswered());
 }
 
 // ---- the controls and the labels ----
@@ -364,10 +372,10 @@ void TableWindow::ShowTableAdvice(const AdvicePoint& at) {
     advice_->ShowInsurance(InsuranceValue(at.unseen));
     return;
   }
-  // The table values the position the round recorded on its own engine.
+  // The table values the position the round recorded on its own engine, as the grading does:
+  // the panel, its green and the note carry the same numbers.
   BusyCursor busy;
-  // Too few unseen cards to value the hand: the panel is hidden rather than wrong. The values
-  // are the ones the round grades with.
+  // Too few unseen cards to value the hand: the panel is hidden rather than wrong.
   advice_->Show(DecisionValues(*engine_, R(), at.unseen, at.hand, at.mayDouble, at.maySurrender));
   // A hand a natural has settled is valued too, for the record; there is nothing to decide.
   if (!AnyPlayLive()) advice_->Retire();
@@ -380,14 +388,20 @@ bool TableWindow::AnyPlayLive() const {
   return false;
 }
 
-void TableWindow::ShowNote(const std::string& note) {
-  // A right play clears the last note; with the notes turned off none is shown.
+void TableWindow::ShowNote(const std::string& note, bool mistake) {
+  // A decision with nothing to say clears the last note; with the notes turned off none is
+  // shown.
   if (note.empty() || !app_.settings.preferences().mistakeNotes) {
     c_.lblNote->hide();
     return;
   }
-  // The best play on the first line, the one taken and its cost on the second: a line is
-  // never broken inside a value.
+  // A mistake in the messages' yellow; information in a quieter white.
+  QPalette pal = c_.lblNote->palette();
+  pal.setColor(QPalette::WindowText, mistake ? QColor(255, 255, 0) : QColor(225, 235, 225));
+  c_.lblNote->setPalette(pal);
+  c_.lblNote->setProperty("noteMistake", mistake);
+  // One sentence a line; the best play's and the one taken's values on lines of their own: a
+  // line is never broken inside a value.
   c_.lblNote->setText(
       QString::fromStdString(note).replace(QStringLiteral("; "), QStringLiteral(";\n")));
   c_.lblNote->show();

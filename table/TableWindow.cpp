@@ -21,6 +21,7 @@
 
 #include "context/AppContext.h"
 #include "engine/Engine.h"
+#include "present/GradeWords.h"
 #include "rules/Timings.h"
 #include "table/ShoeGauge.h"
 #include "widgets/AdvicePanel.h"
@@ -57,6 +58,9 @@ TableWindow::TableWindow(AppContext& app, QWidget* parent)
       round_(app.settings.rules(), shoe_),
       engine_(std::make_unique<Engine>()) {
   InstallClickableImageAccessibility();
+  // The notes follow the standard in force; the index plays are shared with any other round.
+  round_.GradeBy(app_.settings.preferences().standard);
+  round_.UseIndexPlays(&app_.indexes);
   setObjectName(QStringLiteral("frmBlkJck"));
   setWindowTitle(QStringLiteral("Blackjack"));
 
@@ -194,6 +198,19 @@ void TableWindow::BuildMenus() {
   mistakeNotes_->setCheckable(true);
   mistakeNotes_->setChecked(app_.settings.preferences().mistakeNotes);
   connect(mistakeNotes_, &QAction::toggled, this, [this](bool shown) { SetMistakeNotes(shown); });
+  // Every decision is graded by all three; the notes follow the one chosen here.
+  QMenu* gradeBy = advice->addMenu(QStringLiteral("&Grade By"));
+  gradeBy->setObjectName(QStringLiteral("mnuGradeBy"));
+  auto* standards = new QActionGroup(gradeBy);
+  for (const Standard s : {Standard::Chart, Standard::Count, Standard::Perfect}) {
+    QAction* a = gradeBy->addAction(QString::fromLatin1(StandardCaption(s)));
+    a->setObjectName(QStringLiteral("mnuGradeBy%1").arg(static_cast<int>(s)));
+    a->setCheckable(true);
+    standards->addAction(a);
+    connect(a, &QAction::triggered, this, [this, s] { SetStandard(s); });
+    gradeBy_[static_cast<std::size_t>(s)] = a;
+  }
+  CheckStandard();
   advice->addSeparator();
   hideCounts_ = advice->addAction(QStringLiteral("&Hide Counts"));
   hideCounts_->setObjectName(QStringLiteral("mnuHideCounts"));
@@ -269,8 +286,22 @@ void TableWindow::FollowSettings() {
   showSurrender();
   connect(&app_.settings, &LiveSettings::rulesChanged, this, showSurrender);
   connect(&app_.settings, &LiveSettings::speedChanged, this, [this] { RefreshSpeedMenu(); });
-  connect(&app_.settings, &LiveSettings::preferencesChanged, this,
-          [this] { mistakeNotes_->setChecked(app_.settings.preferences().mistakeNotes); });
+  connect(&app_.settings, &LiveSettings::preferencesChanged, this, [this] {
+    mistakeNotes_->setChecked(app_.settings.preferences().mistakeNotes);
+    CheckStandard();
+  });
+}
+
+void TableWindow::CheckStandard() {
+  const auto i = static_cast<std::size_t>(app_.settings.preferences().standard);
+  if (i < gradeBy_.size()) gradeBy_[i]->setChecked(true);
+}
+
+void TableWindow::SetStandard(Standard standard) {
+  Preferences prefs = app_.settings.preferences();
+  if (prefs.standard == standard) return;
+  prefs.standard = standard;
+  SavePreferences(prefs);
 }
 
 void TableWindow::SetMistakeNotes(bool on) {

@@ -8,6 +8,7 @@
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -171,7 +172,8 @@ class TableWindow : public QMainWindow, private StepView {
   QLabel* LabelOf(Label label) const;
   void RefreshCounts(int running, int trueCount);
   void ShowTableAdvice(const AdvicePoint& at);
-  void ShowNote(const std::string& note);
+  // `mistake`: the note grades the play; otherwise it only informs, in a calmer ink.
+  void ShowNote(const std::string& note, bool mistake);
   void RefreshWon(Money total);
   void SetChipsEnabled(bool enabled);
   void Beep();
@@ -191,6 +193,8 @@ class TableWindow : public QMainWindow, private StepView {
 
   // The trainer's preferences.
   void SetMistakeNotes(bool on);
+  void SetStandard(Standard standard);
+  void CheckStandard();
   void SetCountsHidden(bool hidden);
   // Stores the preferences; a failure is reported, the choice stays in force for this run.
   void SavePreferences(const Preferences& prefs);
@@ -213,6 +217,7 @@ class TableWindow : public QMainWindow, private StepView {
   bool countsHidden_ = false;
   QAction* hideCounts_ = nullptr;
   QAction* mistakeNotes_ = nullptr;
+  std::array<QAction*, 3> gradeBy_{};  // "Grade By", in the order of Standard
   QAction* checkCount_ = nullptr;
   // The counts as the table shows them now: the round's may already be ahead of the playback.
   int shownRunning_ = 0;

@@ -67,9 +67,12 @@ class Table {
   explicit Table(const std::vector<Option>& options = {}, bool shuffle = true) {
     for (const auto& [group, index] : options) SetRuleVariables(rules, group, index);
     shoe.SetRandomSource(std::make_unique<FixedSeedSource>(2024));
+    round.GradeBy(standard);
     if (shuffle) round.Shuffle();
   }
 
+  // The notes grade by the best play unless a test says otherwise.
+  Standard standard = Standard::Perfect;
   Rules rules;
   ShoeState shoe;
   Round round{rules, shoe};

@@ -119,6 +119,7 @@ TEST(PlayWords, EveryPlayInEveryForm) {
       {Play::Surrender, "SURRENDER", "SURRENDER", "surrender"},
       {Play::Insurance, "INSURANCE", "INSURANCE", "insurance"},
       {Play::NoInsurance, "NO INSURANCE", "NO INSURANCE", "no insurance"},
+      {Play::NoAnswer, "NO ANSWER", "NO ANSWER", "no_answer"},
   };
   for (const Row& r : rows) {
     EXPECT_STREQ(PlayWord(r.play), r.word);
@@ -126,7 +127,7 @@ TEST(PlayWords, EveryPlayInEveryForm) {
     EXPECT_STREQ(WordsOf(r.play).lower, r.lower);
   }
   // A number read back from elsewhere that names no play.
-  EXPECT_STREQ(PlayWord(static_cast<Play>(7)), "");
+  EXPECT_STREQ(PlayWord(static_cast<Play>(8)), "");
   EXPECT_STREQ(WordsOf(static_cast<Play>(255)).full, "");
 }
 

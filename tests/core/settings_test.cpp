@@ -369,5 +369,43 @@ TEST_F(SettingsFile, PreferencesFollowTheRecordAndSurviveItsWrites) {
   EXPECT_EQ(foreign.preferences(), Preferences{});
 }
 
+TEST_F(SettingsFile, TheGradingStandardIsKeptAndOlderFilesGiveTheChart) {
+  for (const Standard standard : {Standard::Chart, Standard::Count, Standard::Perfect}) {
+    Settings s(Path());
+    s.Load();
+    ASSERT_TRUE(s.SetPreferences({.mistakeNotes = false, .standard = standard}).ok);
+    Settings again(Path());
+    again.Load();
+    EXPECT_EQ(again.preferences().standard, standard);
+    EXPECT_FALSE(again.preferences().mistakeNotes);
+  }
+
+  // The block as each version writes it: flags (notes off, counts hidden), then the standard.
+  struct Case {
+    const char* name;
+    uint8_t version;
+    uint8_t standard;
+    Standard read;
+  };
+  const Case cases[] = {
+      {"written before the standard: the byte was spare", 1, 2, Standard::Chart},
+      {"this version", 2, 1, Standard::Count},
+      {"a later version keeps the byte where it is", 7, 2, Standard::Perfect},
+      {"a standard this version does not know", 7, 3, Standard::Chart},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<uint8_t> bytes(kPreferencesOffset, 0);
+    for (const uint8_t b : {uint8_t{'B'}, uint8_t{'J'}, uint8_t{'p'}, uint8_t{'f'}, c.version,
+                            uint8_t{2}, c.standard, uint8_t{0}}) {
+      bytes.push_back(b);
+    }
+    const Preferences p = DecodePreferences(bytes.data(), bytes.size());
+    EXPECT_EQ(p.standard, c.read);
+    EXPECT_FALSE(p.mistakeNotes);
+    EXPECT_TRUE(p.countsHidden);
+  }
+}
+
 }  // namespace
 }  // namespace bj

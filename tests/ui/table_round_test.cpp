@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
 #include <numeric>
@@ -67,6 +69,8 @@ class TableRoundTest : public QObject {
   void mistakeNoteStaysUntilTheNextDecision();
   void mistakeNoteGoesWithTheNextDeal();
   void mistakeNotesMenuHidesTheNotesAndIsKept();
+  void gradeByMenuChoosesTheStandardAndIsKept();
+  void notesCarryThePanelsNumbersUnderEveryPeekRule();
 };
 
 // Rules, chip, the cards dealt by rank (player, hole, player, up, then every later card),
@@ -645,6 +649,14 @@ void TableRoundTest::insuranceUnansweredBecomesNoAfterSevenSeconds() {
   QVERIFY2(answered - opened >= 6.75 && answered - opened <= 8.75,
            qPrintable(QString::number(answered - opened)));
   QVERIFY(!h.window().state().InsuranceTaken);
+  // Played on as "No", and kept as no answer at all.
+  std::vector<RoundSummary> ended;
+  QObject::connect(&h.window(), &TableWindow::roundEnded,
+                   [&ended](const RoundSummary& s) { ended.push_back(s); });
+  h.Click("cmdStand");
+  QCOMPARE(ended.size(), std::size_t{1});
+  QCOMPARE(ended[0].decisions.at(0).chosen, Play::NoAnswer);
+  QVERIFY(ended[0].decisions.at(0).Unanswered());
 }
 
 // The peek's "NO BLACKJACK" pauses let clicks through; none of them may start an action inside
@@ -985,6 +997,7 @@ void TableRoundTest::insuranceQuestionCountsDown() {
 void TableRoundTest::mistakeNoteStaysUntilTheNextDecision() {
   TableHarness h;
   h.Find<QAction>("mnuStrat_Off")->trigger();
+  h.Find<QAction>("mnuGradeBy2")->trigger();  // the best play, whose note gives both values
   h.Shuffle();
   h.Stack({5, 9, 6, 6, 10});
   h.Bet(10);
@@ -1055,6 +1068,104 @@ void TableRoundTest::mistakeNotesMenuHidesTheNotesAndIsKept() {
   h.Bet(10);
   h.Click("cmdStand");
   QVERIFY(h.Shown("lblNote"));
+}
+
+// "Grade By" picks the standard of the notes: the chart by default, kept for the next run and
+// followed when it changes elsewhere. A play right by the chart that the cards disfavour gets
+// a note of information only, in the quieter ink.
+void TableRoundTest::gradeByMenuChoosesTheStandardAndIsKept() {
+  TableHarness h;
+  auto* menu = h.Find<QMenu>("mnuGradeBy");
+  QVERIFY(menu);
+  QVERIFY(h.Find<QMenu>("mnuStrat_Adv")->actions().contains(menu->menuAction()));
+  QStringList captions;
+  for (QAction* a : menu->actions()) {
+    QVERIFY(a->isCheckable());
+    captions << a->text();
+  }
+  QCOMPARE(captions, (QStringList{"Basic strategy", "Count (Hi-Lo)", "Perfect play"}));
+  auto* chart = h.Find<QAction>("mnuGradeBy0");
+  auto* perfect = h.Find<QAction>("mnuGradeBy2");
+  QVERIFY(chart->isChecked());
+
+  // Standing on 11 against a six: a mistake by the chart.
+  h.Shuffle();
+  h.Stack({5, 9, 6, 6, 10});
+  h.Bet(10);
+  h.Click("cmdStand");
+  QVERIFY2(h.Text("lblNote").startsWith("Chart: DOUBLE. STAND cost ."),
+           qPrintable(h.Text("lblNote")));
+  QVERIFY(h.Widget("lblNote")->property("noteMistake").toBool());
+  // Standing on 13 of a three and a ten against a two, as the chart says; from this deck the
+  // cards favour drawing.
+  h.Shuffle();
+  h.Stack({3, 9, 10, 2, 10});
+  h.Bet(10);
+  h.Click("cmdStand");
+  QVERIFY(h.Shown("lblNote"));
+  QVERIFY2(h.Text("lblNote").startsWith("These cards favour DRAW by ."),
+           qPrintable(h.Text("lblNote")));
+  QVERIFY(!h.Widget("lblNote")->property("noteMistake").toBool());
+
+  perfect->trigger();
+  QVERIFY(perfect->isChecked() && !chart->isChecked());
+  QCOMPARE(h.app().settings.preferences().standard, Standard::Perfect);
+  Settings reread(h.app().settings.path());
+  reread.Load();
+  QCOMPARE(reread.preferences().standard, Standard::Perfect);
+  h.Shuffle();
+  h.Stack({3, 9, 10, 2, 10});
+  h.Bet(10);
+  h.Click("cmdStand");
+  QVERIFY2(h.Text("lblNote").startsWith("DRAW was best: "), qPrintable(h.Text("lblNote")));
+  QVERIFY(h.Widget("lblNote")->property("noteMistake").toBool());
+
+  // A change made elsewhere moves the check.
+  Preferences prefs = h.app().settings.preferences();
+  prefs.standard = Standard::Count;
+  h.app().settings.SetPreferences(prefs);
+  QVERIFY(h.Find<QAction>("mnuGradeBy1")->isChecked());
+}
+
+// Standing on 11: the note's two values are those the panel shows, and the best is its green,
+// whether the dealer has looked for a natural or not, with surrender live or not.
+void TableRoundTest::notesCarryThePanelsNumbersUnderEveryPeekRule() {
+  TableHarness h;
+  h.Find<QAction>("mnuGradeBy2")->trigger();
+  const QMap<QString, QString> labels{{"DRAW", "lblDraw"},
+                                      {"STAND", "lblStand"},
+                                      {"DOUBLE", "lblDbl"},
+                                      {"SURRENDER", "lblSurrender"}};
+  const QRegularExpression note(
+      QStringLiteral("^(\\w+) was best: (-?\\.\\d{3});\n(\\w+) (-?\\.\\d{3}) cost "));
+  for (const int peek : {0, 1, 2}) {
+    for (const int surrender : {0, 1}) {
+      for (const int up : {1, 10}) {
+        const QString name = QStringLiteral("peek=%1 surr=%2").arg(peek).arg(surrender);
+        h.ApplyRules(name);
+        h.Shuffle();
+        h.Stack({5, 9, 6, up, 10});
+        if (up == 1) h.AnswerInsurance(false);
+        h.Bet(10);
+        QMap<QString, QString> shown;  // by the play's word
+        QString green;                 // the hand is over after the stand: green is read before it
+        for (auto l = labels.begin(); l != labels.end(); ++l) {
+          shown[l.key()] = h.Text(l.value());
+          if (IsAdviceHighlighted(h.Widget(l.value()))) green = l.value();
+        }
+        h.Click("cmdStand");
+        const QRegularExpressionMatch m = note.match(h.Text("lblNote"));
+        QVERIFY2(m.hasMatch(), qPrintable(name + ": " + h.Text("lblNote")));
+        const QString best = labels.value(m.captured(1));
+        QVERIFY2(!best.isEmpty() && m.captured(3) == "STAND", qPrintable(m.captured(0)));
+        QVERIFY2(
+            shown[m.captured(1)].endsWith(m.captured(2)) && shown["STAND"].endsWith(m.captured(4)),
+            qPrintable(name + ": " + QStringList(shown.values()).join(" | ") + " / " +
+                       m.captured(0)));
+        QCOMPARE(green, best);
+      }
+    }
+  }
 }
 
 QTEST_MAIN(TableRoundTest)

@@ -11,6 +11,8 @@
 #include "art/CardArt.h"
 #include "context/AppContext.h"
 #include "context/Clock.h"
+#include "engine/Engine.h"
+#include "engine/IndexPlays.h"
 #include "rules/Shoe.h"
 #include "table/TableWindow.h"
 #include "widgets/ClickableImage.h"
@@ -23,6 +25,15 @@ TableHarness::TableHarness(std::unique_ptr<Clock> clock) {
   QDir::setCurrent(dir_.path());
   app_ = std::make_unique<AppContext>(clock ? std::move(clock) : std::make_unique<FakeClock>());
   app_->settings.Unannounced().rules().AnimSteps = 1;
+  // The index computation takes a second for each set of rules, and the random rounds change
+  // the rules at every turn: the tables' tests count by the chart alone.
+  app_->indexes.SetCompute([](const Rules& rules) {
+    IndexPlays plays;
+    plays.rules = rules;
+    Engine engine;
+    plays.charts = CalcCharts(engine, rules);
+    return plays;
+  });
   MessageBoxes::ClearAnswers();
   MessageBoxes::ClearAsked();
   window_ = std::make_unique<TableWindow>(*app_);
