@@ -20,13 +20,16 @@ namespace {
 
 // A one-deck table whose shoe deals the ranks given, graded by `standard`.
 struct Table {
-  explicit Table(std::vector<int> ranks, Standard by = Standard::Chart) : standard(by) {
+  explicit Table(std::vector<int> ranks, Standard by = Standard::Chart, bool surrender = false)
+      : standard(by) {
+    if (surrender) SetRuleVariables(rules, kGroupSurrender, 1);
     shoe.SetRandomSource(std::make_unique<FixedSeedSource>(7));
     round.GradeBy(standard);
     round.Shuffle();
     shoe.StackNextRanks(ranks);
   }
-  // B bet, N no insurance, U the question left unanswered, D draw, S stand, 2 double.
+  // B bet, N no insurance, U the question left unanswered, D draw, S stand, 2 double, R
+  // surrender.
   RoundRecord Play(const std::string& script) {
     RoundRecord all;
     for (const char a : script) {
@@ -35,6 +38,7 @@ struct Table {
                              : a == 'U' ? round.InsuranceUnanswered()
                              : a == 'D' ? round.Draw()
                              : a == 'S' ? round.Stand()
+                             : a == 'R' ? round.Surrender()
                                         : round.DoubleDown();
       EXPECT_FALSE(r.empty()) << a << " was not live";
       all.insert(all.end(), r.begin(), r.end());
@@ -68,6 +72,7 @@ TEST(GradingStandards, AChartPlayerIsRightByTheChartWhereTheCardsSayOtherwise) {
     std::vector<int> ranks;  // player, hole, player, up-card, then the cards drawn
     const char* script;      // the chart's plays, after the bet
     Play chart;              // the chart's play at the first decision
+    bool surrender = false;  // late surrender offered
   };
   const Case cases[] = {
       {"13 of a three and a ten against a two", {3, 9, 10, 2}, "S", Play::Stand},
@@ -75,11 +80,16 @@ TEST(GradingStandards, AChartPlayerIsRightByTheChartWhereTheCardsSayOtherwise) {
       {"12 of a two and a ten against a four", {2, 9, 10, 4}, "S", Play::Stand},
       {"8 of a three and a five against a six", {3, 9, 5, 6, 10}, "DS", Play::Draw},
       {"11 against an ace, insurance declined", {2, 9, 9, 1, 10}, "N2", Play::Double},
+      {"16 of a nine and a seven against an ace, surrender",
+       {9, 9, 7, 1},
+       "NR",
+       Play::Surrender,
+       true},
   };
   int perfectMistakes = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Table t(c.ranks);
+    Table t(c.ranks, Standard::Chart, c.surrender);
     const std::vector<step::Graded> graded = GradedSteps(t.Play(std::string("B") + c.script));
     const std::vector<Decision>& ds = t.Decisions();
     ASSERT_EQ(graded.size(), ds.size());
@@ -100,14 +110,14 @@ TEST(GradingStandards, AChartPlayerIsRightByTheChartWhereTheCardsSayOtherwise) {
       }
     }
     // Graded by the best play, the same decisions are mistakes, and the note says so.
-    Table p(c.ranks, Standard::Perfect);
+    Table p(c.ranks, Standard::Perfect, c.surrender);
     const std::vector<step::Graded> strict = GradedSteps(p.Play(std::string("B") + c.script));
     ASSERT_EQ(strict.size(), ds.size());
     for (std::size_t i = 0; i < ds.size(); ++i) {
       EXPECT_EQ(strict[i].mistake, ds[i].Mistake(Standard::Perfect));
     }
   }
-  EXPECT_EQ(perfectMistakes, 5);
+  EXPECT_EQ(perfectMistakes, 6);
 }
 
 // Index plays given by the test: 16 against a ten stands from a true count of -1 up.
