@@ -1,0 +1,89 @@
+// The front door by method: the classic functions as they are, or the exact solver's values
+// dressed as a HandValue.
+#include "engine/Valuer.h"
+
+#include "engine/ExactDealer.h"
+
+namespace bj {
+
+namespace {
+
+constexpr float kNotAvailable = -2.0f;
+
+HandValue ExactHandValue(ExactSolver& solver, const Rules& rules, const Composition& unseen,
+                         const HandInputs& hand, std::span<const int> cards, bool mayDouble) {
+  HandValue v;
+  v.why = HandUnvalued(unseen, hand);
+  if (!v.valued()) return v;
+  ExactHand h;
+  if (cards.empty()) {
+    if (hand.HitCard != 0 || hand.FirstCard < 1 || hand.FirstCard > 10 || hand.SecondCard < 1 ||
+        hand.SecondCard > 10) {
+      v.why = Unvalued::Total;
+      return v;
+    }
+    ++h.cards[static_cast<std::size_t>(hand.FirstCard)];
+    ++h.cards[static_cast<std::size_t>(hand.SecondCard)];
+  } else {
+    for (const int r : cards) {
+      if (r < 1 || r > 10) {
+        v.why = Unvalued::Total;
+        return v;
+      }
+      ++h.cards[static_cast<std::size_t>(r)];
+    }
+  }
+  const ExactValues x = solver.Value(rules, unseen, hand.UpCard, h, mayDouble);
+  if (!x.valued) {
+    v.why = Unvalued::Total;
+    return v;
+  }
+  const ExactDealerOutcome d = ExactDealerProbs(unseen, hand.UpCard, rules.HitSoft17, true);
+  for (int t = 17; t <= 21; ++t) {
+    v.DealerProb[static_cast<std::size_t>(t)] = static_cast<float>(d.Total[std::size_t(t - 17)]);
+  }
+  v.DealerBust = static_cast<float>(d.Bust);
+  v.Stand = static_cast<float>(x.Stand);
+  v.Draw = static_cast<float>(x.Draw);
+  v.Double = mayDouble ? static_cast<float>(x.Double) : kNotAvailable;
+  v.mayDouble = mayDouble;
+  v.maySplit = hand.FirstCard == hand.SecondCard && hand.HitCard == 0;
+  v.Split = v.maySplit ? static_cast<float>(x.Split) : kNotAvailable;
+  // As the classic engine leaves it: no soft ace once the total with one ace as 11 is over 21.
+  v.SoftAces = hand.SoftAces > 0 && hand.PlayerTotal + 10 <= 21 ? hand.SoftAces : int16_t{0};
+  v.best = BestChoice(v.Draw, v.Stand, v.mayDouble ? v.Double : kNotAvailable,
+                      v.maySplit ? v.Split : kNotAvailable);
+  return v;
+}
+
+}  // namespace
+
+HandValue ValueHand(Valuer& valuer, Method method, const Rules& rules, const Composition& unseen,
+                    const HandInputs& hand, std::span<const int> cards, bool mayDouble) {
+  if (method == Method::Classic) return ValueHand(valuer.engine, rules, unseen, hand, mayDouble);
+  return ExactHandValue(valuer.exact, rules, unseen, hand, cards, mayDouble);
+}
+
+HandValue ValueChoices(Valuer& valuer, Method method, const Rules& rules, const Composition& unseen,
+                       const HandInputs& hand, std::span<const int> cards, bool mayDouble,
+                       bool maySurrender) {
+  if (method == Method::Classic) {
+    return ValueChoices(valuer.engine, rules, unseen, hand, mayDouble, maySurrender);
+  }
+  HandValue v = ValueHand(valuer, method, rules, unseen, hand, cards, mayDouble);
+  if (maySurrender) AddSurrender(v, rules, unseen, hand.UpCard);
+  return v;
+}
+
+HandValue DecisionValues(Valuer& valuer, Method method, const Rules& rules,
+                         const Composition& unseen, const HandInputs& hand,
+                         std::span<const int> cards, bool mayDouble, bool maySurrender) {
+  if (method == Method::Classic) {
+    return DecisionValues(valuer.engine, rules, unseen, hand, mayDouble, maySurrender);
+  }
+  HandValue v = ValueChoices(valuer, method, rules, unseen, hand, cards, mayDouble, maySurrender);
+  AddPlayingOn(v, rules, unseen, hand.UpCard);
+  return v;
+}
+
+}  // namespace bj
