@@ -43,13 +43,11 @@ class UpCardTables {
     const std::size_t u = static_cast<std::size_t>(up_);
     auto gain = [](double a, double b) { return static_cast<float>(a - b); };
     auto hard = [&](int total, Diffs d) { t.HardStrategy[u][total] = gain(d.draw, d.stand); };
-    hard(8, Value({5, 3}));
+    // 11 and less always draw; the classic tables hold 0 there too.
+    for (int total = 8; total <= 11; ++total) t.HardStrategy[u][total] = 0.0f;
     const Diffs nine = Value({5, 4});
-    hard(9, nine);
     t.HardDoubleStrategy[u][9] = gain(nine.doubled, nine.draw);
-    hard(10, Value({6, 4}));
-    const Diffs eleven = Value({6, 5});
-    hard(11, eleven);
+    const Diffs eleven = Value({5, 6});
     t.HardDoubleStrategy[u][11] = gain(eleven.doubled, eleven.draw);
     for (int total = 12; total <= 19; ++total) hard(total, Value({10, total - 10}));
     hard(21, Value({10, 6, 5}));

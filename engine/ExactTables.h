@@ -8,8 +8,8 @@
 namespace bj {
 
 // The hand behind each cell, its cards taken out of the shoe less the up-card:
-// - hard total t (HardStrategy, draw minus stand): 8 = 5,3; 9 = 5,4; 10 = 6,4; 11 = 6,5;
-//   12..20 = 10 and t-10; 21 = 10,6,5 (no two cards without an ace make it);
+// - hard total t (HardStrategy, draw minus stand): 12..20 = 10 and t-10; 21 = 10,6,5 (no two
+//   cards without an ace make it); 8..11 always draw and hold 0, as in the classic tables;
 // - soft total t (SoftStrategy, draw minus stand): an ace and t-11, so 12 = A,A; soft 21 is
 //   A,4,6, as A,10 is a natural;
 // - doubling and pairs as the classic computation: 5,4, 5,5, 5,6 (double minus draw); A,2 ..

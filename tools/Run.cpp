@@ -30,9 +30,10 @@ better play. CSV: table,row,then up-cards 2..10,A; row is the total
 (soft total for soft tables, pair rank for pairs, 1 = A,A). --write FILE
 stores them as a "BJprob.dat" record. --method exact values each cell
 for a hand of its own (hard 12..20 as a ten and the rest, soft totals
-as an ace and the rest; 8..11 as 5,3 5,4 6,4 6,5; hard 21 as 10,6,5,
-soft 21 as A,4,6); the record is the same and does not tell the method,
-so keep the exact tables in a file of their own ("BJexact.dat").)";
+as an ace and the rest, hard 21 as 10,6,5, soft 21 as A,4,6; doubling
+and pairs on the same hands as classic); the record is the same and
+does not tell the method, so keep the exact tables in a file of their
+own ("BJexact.dat").)";
 
 constexpr const char* kAboutEdge =
     R"(The player's edge of the rules: the expected return of one round, per
