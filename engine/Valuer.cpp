@@ -10,29 +10,39 @@ namespace {
 
 constexpr float kNotAvailable = -2.0f;
 
+// The first two cards, or for a hand that has drawn, cards of its total and softness: an ace
+// and the rest when soft, the rest in tens and one or two cards of 2..9 (no ace, so a hard
+// hand stays hard).
+ExactHand HandOf(const HandInputs& hand) {
+  ExactHand h;
+  auto add = [&h](int rank) { ++h.cards[static_cast<std::size_t>(rank)]; };
+  if (hand.HitCard == 0 && hand.FirstCard >= 1 && hand.FirstCard <= 10 && hand.SecondCard >= 1 &&
+      hand.SecondCard <= 10) {
+    add(hand.FirstCard);
+    add(hand.SecondCard);
+    return h;
+  }
+  int rest = hand.PlayerTotal;
+  if (hand.SoftAces > 0 && hand.PlayerTotal + 10 <= 21) {
+    add(1);
+    --rest;
+  }
+  for (; rest > 11; rest -= 10) add(10);
+  if (rest == 11) {
+    add(9);
+    add(2);
+  } else if (rest > 0) {
+    add(rest);
+  }
+  return h;
+}
+
 HandValue ExactHandValue(ExactSolver& solver, const Rules& rules, const Composition& unseen,
-                         const HandInputs& hand, std::span<const int> cards, bool mayDouble) {
+                         const HandInputs& hand, bool mayDouble) {
   HandValue v;
   v.why = HandUnvalued(unseen, hand);
   if (!v.valued()) return v;
-  ExactHand h;
-  if (cards.empty()) {
-    if (hand.HitCard != 0 || hand.FirstCard < 1 || hand.FirstCard > 10 || hand.SecondCard < 1 ||
-        hand.SecondCard > 10) {
-      v.why = Unvalued::Total;
-      return v;
-    }
-    ++h.cards[static_cast<std::size_t>(hand.FirstCard)];
-    ++h.cards[static_cast<std::size_t>(hand.SecondCard)];
-  } else {
-    for (const int r : cards) {
-      if (r < 1 || r > 10) {
-        v.why = Unvalued::Total;
-        return v;
-      }
-      ++h.cards[static_cast<std::size_t>(r)];
-    }
-  }
+  const ExactHand h = HandOf(hand);
   const ExactValues x = solver.Value(rules, unseen, hand.UpCard, h, mayDouble);
   if (!x.valued) {
     v.why = Unvalued::Total;
@@ -59,29 +69,28 @@ HandValue ExactHandValue(ExactSolver& solver, const Rules& rules, const Composit
 }  // namespace
 
 HandValue ValueHand(Valuer& valuer, Method method, const Rules& rules, const Composition& unseen,
-                    const HandInputs& hand, std::span<const int> cards, bool mayDouble) {
+                    const HandInputs& hand, bool mayDouble) {
   if (method == Method::Classic) return ValueHand(valuer.engine, rules, unseen, hand, mayDouble);
-  return ExactHandValue(valuer.exact, rules, unseen, hand, cards, mayDouble);
+  return ExactHandValue(valuer.exact, rules, unseen, hand, mayDouble);
 }
 
 HandValue ValueChoices(Valuer& valuer, Method method, const Rules& rules, const Composition& unseen,
-                       const HandInputs& hand, std::span<const int> cards, bool mayDouble,
-                       bool maySurrender) {
+                       const HandInputs& hand, bool mayDouble, bool maySurrender) {
   if (method == Method::Classic) {
     return ValueChoices(valuer.engine, rules, unseen, hand, mayDouble, maySurrender);
   }
-  HandValue v = ValueHand(valuer, method, rules, unseen, hand, cards, mayDouble);
+  HandValue v = ValueHand(valuer, method, rules, unseen, hand, mayDouble);
   if (maySurrender) AddSurrender(v, rules, unseen, hand.UpCard);
   return v;
 }
 
 HandValue DecisionValues(Valuer& valuer, Method method, const Rules& rules,
-                         const Composition& unseen, const HandInputs& hand,
-                         std::span<const int> cards, bool mayDouble, bool maySurrender) {
+                         const Composition& unseen, const HandInputs& hand, bool mayDouble,
+                         bool maySurrender) {
   if (method == Method::Classic) {
     return DecisionValues(valuer.engine, rules, unseen, hand, mayDouble, maySurrender);
   }
-  HandValue v = ValueChoices(valuer, method, rules, unseen, hand, cards, mayDouble, maySurrender);
+  HandValue v = ValueChoices(valuer, method, rules, unseen, hand, mayDouble, maySurrender);
   AddPlayingOn(v, rules, unseen, hand.UpCard);
   return v;
 }

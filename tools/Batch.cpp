@@ -156,11 +156,6 @@ Request ReadRequest(const Json& req) {
     }
     if (*m == "exact") out.method = Method::Exact;
   }
-  // The exact method plays a hand by its cards, and a request names only the first two and
-  // the last.
-  if (out.method == Method::Exact && hand.HitCard != 0) {
-    throw CliError("with \"method\": \"exact\", \"hit_card\" must be 0 (a hand of two cards)");
-  }
   return out;
 }
 
@@ -185,7 +180,7 @@ std::string Answer(const std::string& line, Valuer& valuer) {
   }
   // The raw engine: doubling is not judged by any rule here. Surrender is the first decision.
   const bool surrender = req.rules.LateSurrender && req.hand.HitCard == 0;
-  const HandValue v = ValueChoices(valuer, req.method, req.rules, req.unseen, req.hand, {},
+  const HandValue v = ValueChoices(valuer, req.method, req.rules, req.unseen, req.hand,
                                    /*mayDouble=*/true, surrender);
   if (!v.valued()) throw CliError(UnvaluedReason(v.why, req.unseen));
 

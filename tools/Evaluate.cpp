@@ -218,7 +218,7 @@ int RunEvaluate(const std::vector<std::string>& argv, std::istream&, std::ostrea
   const auto valuer = std::make_unique<Valuer>();
   // Late surrender is the first decision: on the first two cards only.
   const bool surrenderShown = req.rules.LateSurrender && req.hand.size() == 2;
-  const HandValue value = ValueChoices(*valuer, req.method, req.rules, unseen, hand, req.hand,
+  const HandValue value = ValueChoices(*valuer, req.method, req.rules, unseen, hand,
                                        DoubleAllowed(req.rules, req.hand), surrenderShown);
   if (!value.valued()) throw CliError(UnvaluedReason(value.why, unseen));
 

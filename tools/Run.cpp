@@ -72,9 +72,8 @@ constexpr const char* kAboutBatch = R"(One JSON request per input line, one JSON
  "up_card": 1..10, "player_total": n (aces as 1), "soft_aces": n,
  "first_card": 1..10, "second_card": 1..10, "hit_card": 0..10,
  "method": "classic"}
-Rule keys and "method" may be left out (defaults as shown). With
-"method": "exact" the hand is valued by its cards, so "hit_card" must
-be 0. The answer has
+Rule keys and "method" may be left out (defaults as shown); "method":
+"exact" values the hand by the exact method. The answer has
 "surrender" when it is offered and "hit_card" is 0, and "insurance"
 when "up_card" is 1. A natural is answered with {"natural": true,
 "blackjack_pays": 1.5, "dealer_natural": chance, "value": worth}.

@@ -88,13 +88,13 @@ TEST(Valuer, ClassicIsTheClassicFrontDoorBitForBit) {
     const Composition unseen = UnseenOf(p);
     const HandInputs hand = InputsOf(p);
     // The valuer has just valued by the other method: that must not matter.
-    ValueHand(*valuer, Method::Exact, rules, unseen, hand, p.cards, true);
-    EXPECT_TRUE(SameBits(ValueHand(*valuer, Method::Classic, rules, unseen, hand, {}, true),
+    ValueHand(*valuer, Method::Exact, rules, unseen, hand, true);
+    EXPECT_TRUE(SameBits(ValueHand(*valuer, Method::Classic, rules, unseen, hand, true),
                          ValueHand(*engine, rules, unseen, hand, true)))
         << p.name;
-    EXPECT_TRUE(SameBits(
-        DecisionValues(*valuer, Method::Classic, rules, unseen, hand, {}, true, p.surrender),
-        DecisionValues(*engine, rules, unseen, hand, true, p.surrender)))
+    EXPECT_TRUE(
+        SameBits(DecisionValues(*valuer, Method::Classic, rules, unseen, hand, true, p.surrender),
+                 DecisionValues(*engine, rules, unseen, hand, true, p.surrender)))
         << p.name;
   }
 }
@@ -113,7 +113,7 @@ TEST(Valuer, ExactIsTheSolversValuesWithTheClassicWeighing) {
     const ExactValues x = solver->Value(rules, unseen, p.up, cards, mayDouble);
     ASSERT_TRUE(x.valued);
 
-    const HandValue v = ValueHand(*valuer, Method::Exact, rules, unseen, hand, p.cards, mayDouble);
+    const HandValue v = ValueHand(*valuer, Method::Exact, rules, unseen, hand, mayDouble);
     ASSERT_TRUE(v.valued());
     EXPECT_EQ(v.Stand, static_cast<float>(x.Stand));
     EXPECT_EQ(v.Draw, static_cast<float>(x.Draw));
@@ -130,7 +130,7 @@ TEST(Valuer, ExactIsTheSolversValuesWithTheClassicWeighing) {
 
     // Surrender and playing on, weighed as for the classic method.
     const HandValue w =
-        DecisionValues(*valuer, Method::Exact, rules, unseen, hand, p.cards, mayDouble, true);
+        DecisionValues(*valuer, Method::Exact, rules, unseen, hand, mayDouble, true);
     const double pNatural = NaturalChance(unseen, p.up);
     const bool peeks = DealerPeeks(rules, p.up);
     const SurrenderWeighing s = WeighSurrender(BestValue(v), pNatural, peeks);
@@ -141,28 +141,32 @@ TEST(Valuer, ExactIsTheSolversValuesWithTheClassicWeighing) {
   }
 }
 
-// Cards of the hand: given, or the first two of the inputs; a hand that drew needs them.
-TEST(Valuer, ExactReadsTheHandsCards) {
+// A hand that has drawn is valued by its total and softness, its cards being out of the unseen
+// cards already: the same values as the solver gives for its very cards.
+TEST(Valuer, ExactValuesAHandThatDrewByItsTotal) {
   const auto valuer = std::make_unique<Valuer>();
-  const Position& drew = kPositions[3];
-  const Rules rules = RulesOf(drew);
-  const Composition unseen = UnseenOf(drew);
-  EXPECT_EQ(ValueHand(*valuer, Method::Exact, rules, unseen, InputsOf(drew), {}, false).why,
-            Unvalued::Total);
-  // The same total from other cards is another hand for the exact method, not for classic.
-  const std::vector<int> other{2, 2, 4, 4};
-  const float a =
-      ValueHand(*valuer, Method::Exact, rules, unseen, InputsOf(drew), drew.cards, false).Draw;
-  const float b =
-      ValueHand(*valuer, Method::Exact, rules, unseen, InputsOf(drew), other, false).Draw;
-  EXPECT_NE(a, b);
-
-  const Position& pair = kPositions[0];
-  const HandValue byInputs =
-      ValueHand(*valuer, Method::Exact, RulesOf(pair), UnseenOf(pair), InputsOf(pair), {}, true);
-  const HandValue byCards = ValueHand(*valuer, Method::Exact, RulesOf(pair), UnseenOf(pair),
-                                      InputsOf(pair), pair.cards, true);
-  EXPECT_TRUE(SameBits(byInputs, byCards));
+  const auto solver = std::make_unique<ExactSolver>();
+  const Position drawn[] = {
+      {"soft 17 of A,A,5 v 9", 1, 9, {1, 1, 5}, 'Y', false},
+      {"soft 21 of A,2,8 v 10", 1, 10, {1, 2, 8}, 'Y', false},
+      {"hard 21 of A,2,8,10 v 7", 1, 7, {1, 2, 8, 10}, 'Y', false},
+      {"hard 16 of 10,A,5 v 10", 2, 10, {10, 1, 5}, 'Y', false},
+      {"hard 11 of 2,2,3,4 v 6", 2, 6, {2, 2, 3, 4}, 'Y', false},
+      {"hard 13 of 2,2,9 v 2", 8, 2, {2, 2, 9}, 'Y', false},
+  };
+  for (const Position& p : drawn) {
+    SCOPED_TRACE(p.name);
+    ExactHand cards;
+    for (const int r : p.cards) ++cards.cards[static_cast<std::size_t>(r)];
+    const ExactValues x = solver->Value(RulesOf(p), UnseenOf(p), p.up, cards, true);
+    const HandValue v =
+        ValueHand(*valuer, Method::Exact, RulesOf(p), UnseenOf(p), InputsOf(p), true);
+    ASSERT_TRUE(x.valued);
+    EXPECT_EQ(v.Stand, static_cast<float>(x.Stand));
+    EXPECT_EQ(v.Draw, static_cast<float>(x.Draw));
+    EXPECT_EQ(v.Double, static_cast<float>(x.Double));
+    EXPECT_EQ(v.Split, -2.0f);
+  }
 }
 
 // What the classic method refuses, the exact one refuses for the same reason.
@@ -176,9 +180,9 @@ TEST(Valuer, ExactRefusesWhatClassicRefuses) {
   badUp.UpCard = 11;
   for (const auto& [unseen, h] :
        {std::pair{few, hand}, std::pair{UnseenOf(kPositions[0]), badUp}}) {
-    const Unvalued classic = ValueHand(*valuer, Method::Classic, Rules{}, unseen, h, {}, true).why;
+    const Unvalued classic = ValueHand(*valuer, Method::Classic, Rules{}, unseen, h, true).why;
     EXPECT_NE(classic, Unvalued::None);
-    EXPECT_EQ(ValueHand(*valuer, Method::Exact, Rules{}, unseen, h, {}, true).why, classic);
+    EXPECT_EQ(ValueHand(*valuer, Method::Exact, Rules{}, unseen, h, true).why, classic);
   }
 }
 
