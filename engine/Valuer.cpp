@@ -71,7 +71,7 @@ HandValue ExactHandValue(ExactSolver& solver, const Rules& rules, const Composit
 HandValue ValueHand(Valuer& valuer, Method method, const Rules& rules, const Composition& unseen,
                     const HandInputs& hand, bool mayDouble) {
   if (method == Method::Classic) return ValueHand(valuer.engine, rules, unseen, hand, mayDouble);
-  return ExactHandValue(valuer.exact, rules, unseen, hand, mayDouble);
+  return ExactHandValue(valuer.Exact(), rules, unseen, hand, mayDouble);
 }
 
 HandValue ValueChoices(Valuer& valuer, Method method, const Rules& rules, const Composition& unseen,

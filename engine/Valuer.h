@@ -2,6 +2,8 @@
 // The front door for either method. A caller creates one Valuer, keeps it and passes it to
 // every valuation, as it would an Engine: the classic method works in its engine, the exact one
 // in its solver, and nothing another caller values can touch either.
+#include <memory>
+
 #include "engine/Engine.h"
 #include "engine/ExactPlayer.h"
 #include "engine/HandValue.h"
@@ -13,7 +15,15 @@ namespace bj {
 
 struct Valuer {
   Engine engine;
-  ExactSolver exact;
+  // The solver, made at the first exact valuation: its memos take some megabytes, which a
+  // caller of the classic method alone never needs.
+  ExactSolver& Exact() {
+    if (!exact_) exact_ = std::make_unique<ExactSolver>();
+    return *exact_;
+  }
+
+ private:
+  std::unique_ptr<ExactSolver> exact_;
 };
 
 // ValueHand, ValueChoices and DecisionValues (engine/HandValue.h) by `method`. Classic is those
