@@ -50,7 +50,8 @@ HandValue ExactHandValue(ExactSolver& solver, const Rules& rules, const Composit
   }
   const ExactDealerOutcome d = ExactDealerProbs(unseen, hand.UpCard, rules.HitSoft17, true);
   for (int t = 17; t <= 21; ++t) {
-    v.DealerProb[static_cast<std::size_t>(t)] = static_cast<float>(d.Total[std::size_t(t - 17)]);
+    v.DealerProb[static_cast<std::size_t>(t)] =
+        static_cast<float>(d.Total[static_cast<std::size_t>(t - 17)]);
   }
   v.DealerBust = static_cast<float>(d.Bust);
   v.Stand = static_cast<float>(x.Stand);
