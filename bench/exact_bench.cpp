@@ -1,6 +1,7 @@
 // Speed of the exact method: the dealer's walk for one composition, one two-card hand valued
-// from a full shoe, and the exact edge of an eight-deck rule set. The edge's processor time is
-// that of every thread (MeasureProcessCPUTime); for its instructions, run callgrind on
+// from a full shoe, the exact edge of an eight-deck rule set and the exact strategy tables.
+// The processor time of the edge and the tables is that of every thread
+// (MeasureProcessCPUTime); for the edge's instructions, run callgrind on
 // --benchmark_filter=BM_ExactEdge/1 --benchmark_min_time=0 (one iteration).
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,7 @@
 #include "engine/ExactDealer.h"
 #include "engine/ExactEdge.h"
 #include "engine/ExactPlayer.h"
+#include "engine/ExactTables.h"
 #include "engine/HandValue.h"
 
 namespace bj {
@@ -57,6 +59,23 @@ void BM_ExactEdge(benchmark::State& state) {
 BENCHMARK(BM_ExactEdge)
     ->Arg(1)
     ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+// The strategy tables by the exact method, one and eight decks, on two threads.
+void BM_ExactTables(benchmark::State& state) {
+  Rules rules;
+  rules.NumDecks = static_cast<int16_t>(state.range(0));
+  StrategyTables tables;
+  for (auto _ : state) {
+    CalcExactTables(rules, tables, 2);
+    benchmark::DoNotOptimize(tables.HardStrategy[10][16]);
+  }
+}
+BENCHMARK(BM_ExactTables)
+    ->Arg(1)
+    ->Arg(8)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();

@@ -157,31 +157,39 @@ float ChoiceValue(const HandValue& v, Play c) {
   return v.Stand;
 }
 
-HandValue ValueChoices(Engine& engine, const Rules& rules, const Composition& unseen,
-                       const HandInputs& hand, bool mayDouble, bool maySurrender) {
-  HandValue v = ValueHand(engine, rules, unseen, hand, mayDouble);
-  if (!maySurrender || !v.valued()) return v;
+void AddSurrender(HandValue& v, const Rules& rules, const Composition& unseen, int upCard) {
+  if (!v.valued()) return;
   v.maySurrender = true;
   v.Surrender = kSurrenderValue;
-  const SurrenderWeighing w = WeighSurrender(BestValue(v), NaturalChance(unseen, hand.UpCard),
-                                             DealerPeeks(rules, hand.UpCard));
+  const SurrenderWeighing w =
+      WeighSurrender(BestValue(v), NaturalChance(unseen, upCard), DealerPeeks(rules, upCard));
   v.PlayOn = static_cast<float>(w.playOn);
   if (w.surrender) v.best = Play::Surrender;
-  return v;
 }
 
-HandValue DecisionValues(Engine& engine, const Rules& rules, const Composition& unseen,
-                         const HandInputs& hand, bool mayDouble, bool maySurrender) {
-  HandValue v = ValueChoices(engine, rules, unseen, hand, mayDouble, maySurrender);
-  if (!v.valued() || DealerPeeks(rules, hand.UpCard)) return v;
-  const double p = NaturalChance(unseen, hand.UpCard);
-  if (p <= 0) return v;
+void AddPlayingOn(HandValue& v, const Rules& rules, const Composition& unseen, int upCard) {
+  if (!v.valued() || DealerPeeks(rules, upCard)) return;
+  const double p = NaturalChance(unseen, upCard);
+  if (p <= 0) return;
   auto on = [p](float& x) { x = static_cast<float>(PlayOnValue(x, p)); };
   on(v.Draw);
   on(v.Stand);
   on(v.Double);
   if (v.maySplit) on(v.Split);
   v.playingOn = true;
+}
+
+HandValue ValueChoices(Engine& engine, const Rules& rules, const Composition& unseen,
+                       const HandInputs& hand, bool mayDouble, bool maySurrender) {
+  HandValue v = ValueHand(engine, rules, unseen, hand, mayDouble);
+  if (maySurrender) AddSurrender(v, rules, unseen, hand.UpCard);
+  return v;
+}
+
+HandValue DecisionValues(Engine& engine, const Rules& rules, const Composition& unseen,
+                         const HandInputs& hand, bool mayDouble, bool maySurrender) {
+  HandValue v = ValueChoices(engine, rules, unseen, hand, mayDouble, maySurrender);
+  AddPlayingOn(v, rules, unseen, hand.UpCard);
   return v;
 }
 

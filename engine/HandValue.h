@@ -83,6 +83,13 @@ float InsuranceValue(const Composition& unseen);
 float ChoiceValue(const HandValue& v, Play c);
 inline float BestValue(const HandValue& v) { return ChoiceValue(v, v.best); }
 
+// The steps ValueChoices and DecisionValues add to a hand's values, the same for either method:
+// late surrender weighed against playing on (sets maySurrender, Surrender, PlayOn and maybe
+// best), and the values turned into those of playing on where the dealer has not looked
+// (sets playingOn). Both leave a hand that was not valued as it is.
+void AddSurrender(HandValue& v, const Rules& rules, const Composition& unseen, int upCard);
+void AddPlayingOn(HandValue& v, const Rules& rules, const Composition& unseen, int upCard);
+
 // ValueHand, and where late surrender is live (`maySurrender`), surrender weighed against
 // playing on: against the best of the other values where the dealer has looked (or cannot
 // hold a natural), otherwise against PlayOnValue of it. Surrender is best only when it is

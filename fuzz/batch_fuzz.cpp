@@ -6,17 +6,17 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "engine/Engine.h"
+#include "engine/Valuer.h"
 #include "fuzz/FuzzCheck.h"
 #include "tools/Commands.h"
 #include "tools/Json.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   using namespace bj;
-  static const auto engine = std::make_unique<Engine>();
+  static const auto valuer = std::make_unique<Valuer>();
   const std::string line(reinterpret_cast<const char*>(data), size);
   if (line.find('\n') != std::string::npos) return 0;  // the batch splits its input at these
-  const std::string reply = cli::BatchReply(line, *engine);
+  const std::string reply = cli::BatchReply(line, *valuer);
   BJ_FUZZ_CHECK(reply.find('\n') == std::string::npos);
   cli::Json json;
   std::string error;

@@ -8,6 +8,7 @@
 
 #include "engine/Engine.h"
 #include "engine/HandValue.h"
+#include "engine/Valuer.h"
 #include "present/PlayWords.h"
 #include "tools/CliError.h"
 #include "tools/Commands.h"
@@ -104,6 +105,7 @@ struct Request {
   Rules rules;
   Composition unseen;
   HandInputs hand;
+  Method method = Method::Classic;
 };
 
 // Reads one request, or throws saying what is wrong with it.
@@ -111,7 +113,7 @@ Request ReadRequest(const Json& req) {
   if (!req.is_object()) throw CliError("a request must be a JSON object");
   CheckKeys(req,
             {"rules", "rank_count", "cards_left", "up_card", "player_total", "soft_aces",
-             "first_card", "second_card", "hit_card"},
+             "first_card", "second_card", "hit_card", "method"},
             "");
   Request out;
   out.rules = ParseRules(Find(req, "rules"));
@@ -148,6 +150,12 @@ Request ReadRequest(const Json& req) {
   if (const std::string problem = HandInputsProblem(hand); !problem.empty()) {
     throw CliError(problem);
   }
+  if (const Json* m = Find(req, "method")) {
+    if (!m->is_string() || (*m != "classic" && *m != "exact")) {
+      throw CliError("\"method\" must be \"classic\" or \"exact\"");
+    }
+    if (*m == "exact") out.method = Method::Exact;
+  }
   return out;
 }
 
@@ -155,7 +163,7 @@ bool Blank(const std::string& line) {
   return line.find_first_not_of(" \t\r\n") == std::string::npos;
 }
 
-std::string Answer(const std::string& line, Engine& engine) {
+std::string Answer(const std::string& line, Valuer& valuer) {
   // Answered like any other line, so that the answers stay line for line with the requests.
   if (Blank(line)) throw CliError("empty request");
   Json json;
@@ -172,8 +180,8 @@ std::string Answer(const std::string& line, Engine& engine) {
   }
   // The raw engine: doubling is not judged by any rule here. Surrender is the first decision.
   const bool surrender = req.rules.LateSurrender && req.hand.HitCard == 0;
-  const HandValue v =
-      ValueChoices(engine, req.rules, req.unseen, req.hand, /*mayDouble=*/true, surrender);
+  const HandValue v = ValueChoices(valuer, req.method, req.rules, req.unseen, req.hand,
+                                   /*mayDouble=*/true, surrender);
   if (!v.valued()) throw CliError(UnvaluedReason(v.why, req.unseen));
 
   if (!OutputsFinite(v)) {
@@ -222,9 +230,9 @@ bool ReadLine(std::istream& in, std::string& line, bool& tooLong) {
 
 }  // namespace
 
-std::string BatchReply(const std::string& line, Engine& engine) {
+std::string BatchReply(const std::string& line, Valuer& valuer) {
   try {
-    return Answer(line, engine);
+    return Answer(line, valuer);
   } catch (const CliError& e) {
     return "{\"error\": " + JsonQuote(e.what()) + "}";
   }
@@ -232,7 +240,7 @@ std::string BatchReply(const std::string& line, Engine& engine) {
 
 int RunBatch(const std::vector<std::string>& argv, std::istream& in, std::ostream& out) {
   if (!argv.empty()) throw CliError("batch takes no options; it reads requests from stdin");
-  auto engine = std::make_unique<Engine>();
+  auto valuer = std::make_unique<Valuer>();
   std::string line;
   bool tooLong = false;
   while (ReadLine(in, line, tooLong)) {
@@ -240,7 +248,7 @@ int RunBatch(const std::vector<std::string>& argv, std::istream& in, std::ostrea
       if (tooLong) {
         throw CliError("the line is longer than " + std::to_string(kMaxLineLength) + " bytes");
       }
-      out << BatchReply(line, *engine) << "\n";
+      out << BatchReply(line, *valuer) << "\n";
     } catch (const CliError& e) {
       out << "{\"error\": " << JsonQuote(e.what()) << "}\n";
     }

@@ -7,7 +7,7 @@
 #include <vector>
 
 namespace bj {
-class Engine;
+struct Valuer;
 }
 
 namespace bj::cli {
@@ -54,8 +54,8 @@ int RunEvaluate(const std::vector<std::string>& args, std::istream& in, std::ost
 int RunTables(const std::vector<std::string>& args, std::istream& in, std::ostream& out);
 int RunBatch(const std::vector<std::string>& args, std::istream& in, std::ostream& out);
 // The answer to one batch request line (without its line break): the values, or
-// {"error": "..."}. `engine` is only working space.
-std::string BatchReply(const std::string& line, Engine& engine);
+// {"error": "..."}. `valuer` is only working space.
+std::string BatchReply(const std::string& line, Valuer& valuer);
 int RunEdge(const std::vector<std::string>& args, std::istream& in, std::ostream& out);
 int RunSimulate(const std::vector<std::string>& args, std::istream& in, std::ostream& out);
 int RunIndices(const std::vector<std::string>& args, std::istream& in, std::ostream& out);

@@ -12,6 +12,7 @@
 #include "tools/CommandLine.h"
 #include "tools/Commands.h"
 #include "tools/Json.h"
+#include "tools/MethodOption.h"
 #include "tools/RuleOptions.h"
 
 namespace bj::cli {
@@ -22,7 +23,7 @@ struct EdgeRequest {
   Rules rules;
   bool json = false;
   bool breakdown = false;
-  bool exact = false;
+  Method method = Method::Classic;
 };
 
 std::vector<CommandOption> Options(EdgeRequest& req) {
@@ -35,19 +36,14 @@ std::vector<CommandOption> Options(EdgeRequest& req) {
            [&req](const std::string&) { req.breakdown = true; }},
           {"--json", nullptr, "print one object whose \"edge\" is the return per\nunit bet",
            [&req](const std::string&) { req.json = true; }},
-          {"--method", "classic|exact",
-           "classic, the program's usual method, or exact,\nwhich values every deal by "
-           "composition-dependent\nplay with every card removed as dealt (slower)",
-           [&req](const std::string& v) {
-             req.exact = Choose("--method", v, {"classic", "exact"}, Case::Exact) == 1;
-           }},
+          MethodOption(req.method),
       });
   return options;
 }
 
 PlayerEdge ComputeEdge(const EdgeRequest& req) {
   // Two workers, as the simulator runs by default; the figure does not depend on how many.
-  if (req.exact) return ComputeExactEdge(req.rules, 2);
+  if (req.method == Method::Exact) return ComputeExactEdge(req.rules, 2);
   Engine engine;
   return ComputePlayerEdge(engine, req.rules);
 }

@@ -1,9 +1,11 @@
 #include <iomanip>
+#include <memory>
 #include <ostream>
 #include <sstream>
 
 #include "engine/Engine.h"
 #include "engine/HandValue.h"
+#include "engine/Valuer.h"
 #include "present/Format.h"
 #include "present/PlayWords.h"
 #include "rules/MayDouble.h"
@@ -14,6 +16,7 @@
 #include "tools/Commands.h"
 #include "tools/EngineChecks.h"
 #include "tools/Json.h"
+#include "tools/MethodOption.h"
 #include "tools/Natural.h"
 #include "tools/RuleOptions.h"
 
@@ -30,6 +33,7 @@ struct EvaluateRequest {
   std::vector<int> seen;
   bool haveHand = false;
   bool json = false;
+  Method method = Method::Classic;
 };
 
 std::vector<int> Cards(const std::string& option, const std::string& text) {
@@ -62,6 +66,7 @@ std::vector<CommandOption> Options(EvaluateRequest& req) {
                       [&req](const std::string& v) { req.seen = Cards("--seen", v); }},
                      {"--json", nullptr, "print one JSON object",
                       [&req](const std::string&) { req.json = true; }},
+                     MethodOption(req.method),
                  });
   return options;
 }
@@ -210,10 +215,10 @@ int RunEvaluate(const std::vector<std::string>& argv, std::istream&, std::ostrea
     WriteNatural(out, req, unseen, insuranceShown);
     return kExitOk;
   }
-  Engine engine;
+  const auto valuer = std::make_unique<Valuer>();
   // Late surrender is the first decision: on the first two cards only.
   const bool surrenderShown = req.rules.LateSurrender && req.hand.size() == 2;
-  const HandValue value = ValueChoices(engine, req.rules, unseen, hand,
+  const HandValue value = ValueChoices(*valuer, req.method, req.rules, unseen, hand,
                                        DoubleAllowed(req.rules, req.hand), surrenderShown);
   if (!value.valued()) throw CliError(UnvaluedReason(value.why, unseen));
 
@@ -230,7 +235,9 @@ int RunEvaluate(const std::vector<std::string>& argv, std::istream&, std::ostrea
 
   if (req.json) {
     out << "{\"rules\": " << RulesJson(req.rules) << ", \"up\": " << req.up
-        << ", \"hand\": " << JsonRanks(req.hand) << ", \"dealer_prob\": [";
+        << ", \"hand\": " << JsonRanks(req.hand);
+    if (req.method == Method::Exact) out << ", \"method\": \"exact\"";
+    out << ", \"dealer_prob\": [";
     for (int t = 17; t <= 21; ++t) out << (t > 17 ? ", " : "") << JsonNumber(value.DealerProb[t]);
     out << "], \"dealer_bust\": " << JsonNumber(value.DealerBust)
         << ", \"ev_draw\": " << JsonNumber(value.Draw)
@@ -245,6 +252,9 @@ int RunEvaluate(const std::vector<std::string>& argv, std::istream&, std::ostrea
   }
 
   WriteHeading(out, req, unseen, false);
+  if (req.method == Method::Exact) {
+    out << "Exact method: each hand played by its cards, every card removed as dealt\n\n";
+  }
   out << "Dealer's total" << Padded("17", 8);
   for (int t = 18; t <= 21; ++t) out << Padded(std::to_string(t), 8);
   out << Padded("Busts", 10) << "\n";

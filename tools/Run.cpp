@@ -20,14 +20,20 @@ SURRENDER (-.500), weighed against playing on; with an ace up, the
 value of taking insurance (beside .000 for declining it). A natural
 (an ace and a ten) is not played: BLACKJACK, what it pays (3:2, or 1:1
 with --bj 1) and what it is worth with a push against a dealer's
-natural.)";
+natural. --method exact values the hand by its cards, every card
+removed as dealt and the dealer drawing without a cut-off.)";
 
 constexpr const char* kAboutTables =
     R"(The basic-strategy tables for the rules, from a full shoe. In the text
 charts each cell is the first-named play's gain with a letter for the
 better play. CSV: table,row,then up-cards 2..10,A; row is the total
 (soft total for soft tables, pair rank for pairs, 1 = A,A). --write FILE
-stores them as a "BJprob.dat" record.)";
+stores them as a "BJprob.dat" record. --method exact values each cell
+for a hand of its own (hard 12..20 as a ten and the rest, soft totals
+as an ace and the rest, hard 21 as 10,6,5, soft 21 as A,4,6; doubling
+and pairs on the same hands as classic); the record is the same and
+does not tell the method, so keep the exact tables in a file of their
+own ("BJexact.dat").)";
 
 constexpr const char* kAboutEdge =
     R"(The player's edge of the rules: the expected return of one round, per
@@ -64,8 +70,10 @@ constexpr const char* kAboutBatch = R"(One JSON request per input line, one JSON
  "surrender": "N", "peek": "Y", "blackjack_pays": 1.5},
  "rank_count": [ten counts, ace first], "cards_left": n,
  "up_card": 1..10, "player_total": n (aces as 1), "soft_aces": n,
- "first_card": 1..10, "second_card": 1..10, "hit_card": 0..10}
-Rule keys may be left out (defaults as shown). The answer has
+ "first_card": 1..10, "second_card": 1..10, "hit_card": 0..10,
+ "method": "classic"}
+Rule keys and "method" may be left out (defaults as shown); "method":
+"exact" values the hand by the exact method. The answer has
 "surrender" when it is offered and "hit_card" is 0, and "insurance"
 when "up_card" is 1. A natural is answered with {"natural": true,
 "blackjack_pays": 1.5, "dealer_natural": chance, "value": worth}.

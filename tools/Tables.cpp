@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "engine/BasicTables.h"
+#include "engine/ExactTables.h"
 #include "files/ProbTables.h"
 #include "present/Format.h"
 #include "tools/CardText.h"
@@ -12,6 +13,7 @@
 #include "tools/CommandLine.h"
 #include "tools/Commands.h"
 #include "tools/Json.h"
+#include "tools/MethodOption.h"
 #include "tools/RuleOptions.h"
 
 namespace bj::cli {
@@ -97,8 +99,11 @@ std::string RowLabel(const Chart& chart, int row) {
   return std::to_string(row);
 }
 
-void WriteText(std::ostream& out, const Rules& rules, const StrategyTables& t) {
+void WriteText(std::ostream& out, const Rules& rules, Method method, const StrategyTables& t) {
   out << "Basic strategy for: " << RulesText(rules) << "\n";
+  if (method == Method::Exact) {
+    out << "Exact method: each cell valued for a hand of its own, every card removed as dealt\n";
+  }
   for (const Chart& chart : Charts()) {
     out << "\n" << chart.heading << "\n" << chart.legend << "\n";
     out << (chart.kind == RowKind::Pair ? "Pair " : "Total") << "   Dealer shows\n     ";
@@ -140,8 +145,9 @@ void WriteJsonTable(std::ostream& out, const char* key, const Table& table, int 
   out << "]";
 }
 
-void WriteJson(std::ostream& out, const Rules& rules, const StrategyTables& t) {
+void WriteJson(std::ostream& out, const Rules& rules, Method method, const StrategyTables& t) {
   out << "{\"rules\": " << RulesJson(rules);
+  if (method == Method::Exact) out << ", \"method\": \"exact\"";
   WriteJsonTable(out, "hard_strategy", t.HardStrategy, 21);
   WriteJsonTable(out, "soft_strategy", t.SoftStrategy, 21);
   WriteJsonTable(out, "hard_double_strategy", t.HardDoubleStrategy, 21);
@@ -168,6 +174,7 @@ struct TablesRequest {
   Format format = Format::Text;
   std::string writePath;
   bool write = false;
+  Method method = Method::Classic;
 };
 
 std::vector<CommandOption> Options(TablesRequest& req) {
@@ -180,12 +187,15 @@ std::vector<CommandOption> Options(TablesRequest& req) {
              const Format formats[] = {Format::Text, Format::Csv, Format::Json};
              req.format = formats[Choose("--format", f, {"text", "csv", "json"}, Case::Exact)];
            }},
-          {"--write", "FILE", "also store them as a \"BJprob.dat\" record",
+          {"--write", "FILE",
+           "also store them as a \"BJprob.dat\" record (the exact\ntables in the same record, "
+           "in a file of their own)",
            [&req](const std::string& path) {
              if (path.empty()) throw CliError("--write needs a file name");
              req.writePath = path;
              req.write = true;
            }},
+          MethodOption(req.method),
       });
   return options;
 }
@@ -203,9 +213,14 @@ int RunTables(const std::vector<std::string>& argv, std::istream&, std::ostream&
   const Rules& rules = req.rules;
   const Format format = req.format;
 
-  auto engine = std::make_unique<Engine>();
   auto tables = std::make_unique<ProbTables>();
-  CalcBasicTables(*engine, rules, tables->Tables);
+  if (req.method == Method::Exact) {
+    // Two workers, as the exact edge runs; the tables do not depend on how many.
+    CalcExactTables(rules, tables->Tables, 2);
+  } else {
+    auto engine = std::make_unique<Engine>();
+    CalcBasicTables(*engine, rules, tables->Tables);
+  }
   tables->StoreRules(rules);
   if (!AllFinite(tables->Tables)) throw CliError("the tables could not be computed", kExitFailed);
 
@@ -215,13 +230,13 @@ int RunTables(const std::vector<std::string>& argv, std::istream&, std::ostream&
   }
   switch (format) {
     case Format::Text:
-      WriteText(out, rules, tables->Tables);
+      WriteText(out, rules, req.method, tables->Tables);
       break;
     case Format::Csv:
       WriteCsv(out, tables->Tables);
       break;
     case Format::Json:
-      WriteJson(out, rules, tables->Tables);
+      WriteJson(out, rules, req.method, tables->Tables);
       break;
   }
   return kExitOk;

@@ -317,6 +317,47 @@ for extra in --surrender --json; do
 done
 expect_bad "unknown option for edge" "for edge" edge --up 8
 
+# --- the exact method in evaluate, tables and batch ---
+# One deck: 7,7 against an 8 draws by the classic method and splits by the exact one.
+run evaluate --up 8 --hand 7,7
+check "classic: 7,7 v 8 draws" grep -Eq '^DRAW +-\.408 +<- best$' "$WORK/out"
+run evaluate --up 8 --hand 7,7 --method exact
+check "exact: 7,7 v 8 splits" grep -Eq '^SPLIT +-\.385 +<- best$' "$WORK/out"
+check "exact: the method is told" grep -q '^Exact method' "$WORK/out"
+run evaluate --up 8 --hand 7,7 --method exact --json
+check "exact --json names the method" grep -q '"hand": \[7, 7\], "method": "exact", "dealer_prob"' "$WORK/out"
+run evaluate --up 5 --hand 2,3,4,3 --method exact --json
+check "exact values a hand that drew" test "$STATUS" -eq 0 -a "$(json_values ev_double 0 "$WORK/out")" = "-2"
+for cmd in "evaluate --up 8 --hand 2,9" "evaluate --up A --hand T,6 --surrender --json" "tables" "tables --format json"; do
+  # shellcheck disable=SC2086
+  run $cmd
+  cp "$WORK/out" "$WORK/default"
+  # shellcheck disable=SC2086
+  run $cmd --method classic
+  check "$cmd --method classic prints what no --method prints" cmp -s "$WORK/default" "$WORK/out"
+done
+# Hard 12 (10,2) against a 4 draws by the exact method; the classic table stands on 12.
+run tables --method exact
+check "exact tables: the method is told" grep -q '^Exact method' "$WORK/out"
+check "exact tables: hard 12 v 4 draws" test "$(grep -m1 '^12 ' "$WORK/out" | awk '{ print $4 }')" = ".018D"
+run tables
+check "classic tables: hard 12 v 4 stands" test "$(grep -m1 '^12 ' "$WORK/out" | awk '{ print $4 }')" = "-.014S"
+run tables --method exact --write "$WORK/BJexact.dat"
+run tables --write "$WORK/BJclassic.dat"
+check "exact --write writes a record of the same size" test "$(stat -c %s "$WORK/BJexact.dat" 2>/dev/null || echo 0)" -eq 3772
+check "exact --write writes other tables" test -n "$(cmp "$WORK/BJexact.dat" "$WORK/BJclassic.dat" 2>&1)"
+expect_bad "bad --method for evaluate" "--method must be one of classic|exact, not 'fast'" evaluate --up 8 --hand 2,9 --method fast
+expect_bad "bad --method for tables" "--method must be one of classic|exact, not 'Exact'" tables --method Exact
+line='{"rank_count": [4,4,4,4,4,4,2,3,4,16], "cards_left": 49, "up_card": 8, "player_total": 14, "soft_aces": 0, "first_card": 7, "second_card": 7, "hit_card": 0'
+printf '%s\n' "$line}" "$line, \"method\": \"classic\"}" "$line, \"method\": \"exact\"}" "$line, \"method\": \"Exact\"}" "$line, \"method\": 1}" |
+  "$BIN" batch >"$WORK/batch" 2>"$WORK/err"
+check "batch: \"method\": \"classic\" answers as no method" test "$(sed -n 1p "$WORK/batch")" = "$(sed -n 2p "$WORK/batch")"
+check "batch: \"method\": \"exact\" splits 7,7 v 8" grep -q '"ev_split": -0.385.*"best": "split"' <(sed -n 3p "$WORK/batch")
+check "batch: classic draws 7,7 v 8" grep -q '"best": "draw"' <(sed -n 1p "$WORK/batch")
+for n in 4 5; do
+  check "batch: a bad method (line $n)" grep -q '^{"error": "\\"method\\" must be \\"classic\\" or \\"exact\\""}$' <(sed -n ${n}p "$WORK/batch")
+done
+
 # --- indices ---
 run indices --decks 6
 check "indices exits 0" test "$STATUS" -eq 0
