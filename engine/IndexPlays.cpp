@@ -11,6 +11,8 @@
 #include <thread>
 
 #include "engine/CountShoe.h"
+#include "engine/ExactCharts.h"
+#include "engine/Valuer.h"
 
 namespace bj {
 
@@ -92,14 +94,16 @@ Between Locate(const SwapShoes& s, int decks, int t) {
 
 // Values the charts at the shoes marked in `needed`, on `threads` threads each with its own
 // engine, taking the next shoe as it finishes one.
-std::vector<Charts> ValueShoes(const Rules& rules, const SwapShoes& s,
+std::vector<Charts> ValueShoes(const Rules& rules, Method method, const SwapShoes& s,
                                const std::vector<bool>& needed, int threads) {
   std::vector<Charts> charts(s.shoes.size());
   std::atomic<std::size_t> next{0};
   auto work = [&] {
-    auto engine = std::make_unique<Engine>();
+    auto valuer = std::make_unique<Valuer>();
     for (std::size_t i = next++; i < s.shoes.size(); i = next++) {
-      if (needed[i]) charts[i] = CalcChartsFrom(*engine, rules, s.shoes[i]);
+      if (!needed[i]) continue;
+      charts[i] = method == Method::Exact ? CalcExactChartsFrom(*valuer, rules, s.shoes[i])
+                                          : CalcChartsFrom(valuer->engine, rules, s.shoes[i]);
     }
   };
   std::vector<std::thread> pool;
@@ -140,6 +144,10 @@ IndexPlays ComputeIndexPlays(const Rules& rules) {
 }
 
 IndexPlays ComputeIndexPlays(const Rules& rules, int threads) {
+  return ComputeIndexPlays(rules, Method::Classic, threads);
+}
+
+IndexPlays ComputeIndexPlays(const Rules& rules, Method method, int threads) {
   const int decks = rules.NumDecks;
   const SwapShoes s = AllSwapShoes(decks);
   std::array<Between, kIndexSpan> at{};
@@ -151,7 +159,8 @@ IndexPlays ComputeIndexPlays(const Rules& rules, int threads) {
     if (b.part > 0) needed[static_cast<std::size_t>(b.next - s.lowest)] = true;
   }
   const int shoes = static_cast<int>(std::count(needed.begin(), needed.end(), true));
-  const std::vector<Charts> charts = ValueShoes(rules, s, needed, std::clamp(threads, 1, shoes));
+  const std::vector<Charts> charts =
+      ValueShoes(rules, method, s, needed, std::clamp(threads, 1, shoes));
 
   IndexPlays p;
   p.rules = rules;

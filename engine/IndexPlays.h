@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/ChartPlay.h"
+#include "engine/Method.h"
 #include "rules/Rules.h"
 
 namespace bj {
@@ -43,6 +44,9 @@ IndexPlays ComputeIndexPlays(const Rules& rules);
 // The same on `threads` threads (at least one), each with an engine of its own; the result
 // does not depend on how many.
 IndexPlays ComputeIndexPlays(const Rules& rules, int threads);
+// The same by `method`: by the exact method every shoe's charts are exact (CalcExactChartsFrom),
+// the full shoe's among them; a few seconds.
+IndexPlays ComputeIndexPlays(const Rules& rules, Method method, int threads);
 
 // The cells at a true count: an index cell where there is one, the chart's otherwise.
 class CountCells : public CellRule {

@@ -11,6 +11,7 @@
 #include "tools/CommandLine.h"
 #include "tools/Commands.h"
 #include "tools/Json.h"
+#include "tools/MethodOption.h"
 #include "tools/RuleOptions.h"
 
 namespace bj::cli {
@@ -20,12 +21,14 @@ namespace {
 struct IndicesRequest {
   Rules rules;
   bool json = false;
+  Method method = Method::Classic;
 };
 
 std::vector<CommandOption> Options(IndicesRequest& req) {
   std::vector<CommandOption> options = RuleOptions(req.rules);
   options.push_back({"--json", nullptr, "print one object with the rules and every cell",
                      [&req](const std::string&) { req.json = true; }});
+  options.push_back(MethodOption(req.method));
   return options;
 }
 
@@ -92,8 +95,12 @@ std::string ChangesText(const IndexCell& c, const ChartWords& w) {
   return text;
 }
 
-void WriteText(std::ostream& out, const IndexPlays& p) {
+void WriteText(std::ostream& out, const IndexPlays& p, Method method) {
   out << "Index plays for: " << RulesText(p.rules) << "\n";
+  if (method == Method::Exact) {
+    out << "Exact method: each shoe's cells valued for a hand of their own, every card removed "
+           "as dealt\n";
+  }
   out << "Hi-Lo true counts " << Count(kIndexLowest) << " to " << Count(kIndexHighest)
       << "; cells whose play changes within them (* more than once)\n";
   for (const ChartWords& w : kCharts) {
@@ -113,9 +120,10 @@ void WriteText(std::ostream& out, const IndexPlays& p) {
   }
 }
 
-void WriteJson(std::ostream& out, const IndexPlays& p) {
-  out << "{\"rules\": " << RulesJson(p.rules) << ", \"lowest\": " << kIndexLowest
-      << ", \"highest\": " << kIndexHighest << ", \"cells\": [";
+void WriteJson(std::ostream& out, const IndexPlays& p, Method method) {
+  out << "{\"rules\": " << RulesJson(p.rules);
+  if (method == Method::Exact) out << ", \"method\": \"exact\"";
+  out << ", \"lowest\": " << kIndexLowest << ", \"highest\": " << kIndexHighest << ", \"cells\": [";
   bool first = true;
   for (const ChartWords& w : kCharts) {
     for (const IndexCell& c : p.cells) {
@@ -141,11 +149,11 @@ std::vector<CommandOption> IndicesOptions() {
 int RunIndices(const std::vector<std::string>& argv, std::istream&, std::ostream& out) {
   IndicesRequest req;
   ReadOptions(argv, Options(req), "indices");
-  const IndexPlays plays = ComputeIndexPlays(req.rules);
+  const IndexPlays plays = ComputeIndexPlays(req.rules, req.method, 2);
   if (req.json) {
-    WriteJson(out, plays);
+    WriteJson(out, plays, req.method);
   } else {
-    WriteText(out, plays);
+    WriteText(out, plays, req.method);
   }
   return kExitOk;
 }

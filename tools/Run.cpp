@@ -62,7 +62,8 @@ shoe of the full size with low cards (2..6) swapped for tens and aces,
 or the other way, so that count 0 is the full shoe and its play the
 chart's. The text lists the cells that change; --json prints every
 cell with its changes and whether the first-named play (draw, double,
-split, surrender, insure) is the better at -10.)";
+split, surrender, insure) is the better at -10. --method exact values
+every shoe by the exact method (a few seconds).)";
 
 constexpr const char* kAboutBatch = R"(One JSON request per input line, one JSON answer per line:
 {"rules": {"hit_soft_17": "N", "double_min_total": 7,

@@ -372,6 +372,10 @@ check "indices --json lists every cell" test "$(grep -o '"up_card": ' "$WORK/out
 check "indices --json: 16 v 10" grep -Eq '"chart": "hard_strategy", "row": 16, "up_card": 10, "changes": \[[01]\], "first_at_lowest": true' "$WORK/out"
 run indices --decks 1 --peek N --h17
 check "indices for one deck exits 0" test "$STATUS" -eq 0
+run indices --decks 1 --method exact
+check "indices --method exact exits 0" test "$STATUS" -eq 0
+check "indices --method exact says so" grep -q '^Exact method: ' "$WORK/out"
+check "indices --method exact: the insurance index" grep -Eq '^insurance +insure at \+[0-9] and above' "$WORK/out"
 expect_bad "unknown option for indices" "for indices" indices --up 8
 
 # --- simulate ---

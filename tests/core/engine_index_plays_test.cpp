@@ -8,6 +8,7 @@
 #include "engine/BasicTables.h"
 #include "engine/ChartPlay.h"
 #include "engine/CountShoe.h"
+#include "engine/ExactTables.h"
 #include "engine/HandValue.h"
 #include "engine/IndexPlays.h"
 #include "rules/MayDouble.h"
@@ -182,6 +183,23 @@ TEST(IndexPlays, CountZeroIsTheChart) {
       }
     }
   }
+}
+
+// By the exact method too, count 0 is the full shoe: its tables are the exact tables.
+TEST(IndexPlays, ByTheExactMethodCountZeroIsTheExactChart) {
+  const Rules rules = RulesOf(1, 'Y', 'N');
+  const IndexPlays p = ComputeIndexPlays(rules, Method::Exact, 2);
+  StrategyTables exact;
+  CalcExactTables(rules, exact, 2);
+  EXPECT_EQ(p.charts.tables, exact);
+  const ChartCells chart(p.charts);
+  for (const IndexCell& c : p.cells) {
+    EXPECT_EQ(c.FirstAt(0), chart.FirstBetter(c.chart, c.row, c.upCard))
+        << static_cast<int>(c.chart) << " " << int{c.row} << " v " << int{c.upCard};
+  }
+  // Surrender 16 against a ten, and insurance at a high count, as by the classic method.
+  EXPECT_TRUE(chart.FirstBetter(Chart::Surrender, 16, 10));
+  EXPECT_TRUE(p.Find(Chart::Insurance, 0, 1)->FirstAt(kIndexHighest));
 }
 
 // The published Hi-Lo indices for six decks, dealer standing on soft 17, doubling after a split:
