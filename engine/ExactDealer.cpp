@@ -15,6 +15,8 @@ constexpr int kSlotBust = 5;
 constexpr int kSlotNatural = 6;
 // More cards than a drawing dealer can hold: sixteen aces under a two make only 18.
 constexpr int kMostDrawn = 24;
+// More counts less cards taken than all ranks together need: the lanes' table of them.
+constexpr int kMostLess = 96;
 
 struct Total {
   int total = 0;
@@ -132,6 +134,16 @@ DealerHands::DealerHands(int upCard, bool hitSoft17) {
     mostCards_ = std::max(mostCards_, static_cast<int>(st.cards));
   }
   if (mostCards_ > kMostDrawn) std::abort();  // the lanes' table of inverses would not hold it
+  for (const State& st : states_) {
+    for (int r = 1; r <= 10; ++r) mostTaken_[r] = std::max(mostTaken_[r], int{st.taken[r]});
+  }
+  int at = 0;
+  for (int r = 1; r <= 10; ++r) {
+    lessAt_[r] = at;
+    at += mostTaken_[r] + 1;
+  }
+  if (at > kMostLess) std::abort();  // nor the lanes' table of counts less cards taken
+  for (Move& m : draws_) m.less = static_cast<int16_t>(lessAt_[m.rank] + m.taken);
 }
 
 const DealerHands& DealerHands::For(int upCard, bool hitSoft17) {
@@ -208,6 +220,12 @@ void DealerHands::Walk(const RankCounts& counts, int cardsLeft, ExactDealerOutco
   out.Natural = slot[kSlotNatural];
 }
 
+// The walk is nearly all arithmetic on eight lanes at once: where the processor has wider
+// registers it runs a copy made for them (the same operations, so the same bits: no fused
+// multiply-add).
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+__attribute__((target_clones("avx2", "default")))
+#endif
 void DealerHands::WalkLanes(std::span<const RankCounts* const> counts,
                             std::span<const int> cardsLeft,
                             std::span<ExactDealerOutcome* const> out,
@@ -219,6 +237,14 @@ void DealerHands::WalkLanes(std::span<const RankCounts* const> counts,
   std::array<Lanes, 11> count{};
   for (std::size_t l = 0; l < used; ++l) {
     for (std::size_t r = 1; r <= 10; ++r) count[r][l] = (*counts[l])[r];
+  }
+  // A rank's count less the cards of it a state holds, so that a draw's weight is one product.
+  std::array<Lanes, kMostLess> less;
+  for (std::size_t r = 1; r <= 10; ++r) {
+    for (int t = 0; t <= mostTaken_[r]; ++t) {
+      Lanes& d = less[static_cast<std::size_t>(lessAt_[r] + t)];
+      for (std::size_t l = 0; l < L; ++l) d[l] = count[r][l] - t;
+    }
   }
   // 1 / (cards left) for each number of cards a state holds, 0 where none are left.
   std::array<Lanes, kMostDrawn + 1> inverse;
@@ -245,18 +271,16 @@ void DealerHands::WalkLanes(std::span<const RankCounts* const> counts,
     Lanes acc;
     for (int32_t i = span.drawBegin; i < span.drawAdd; ++i) {
       const Move& m = draws_[static_cast<std::size_t>(i)];
-      const Lanes& c = count[static_cast<std::size_t>(m.rank)];
-      const double taken = m.taken;
-      for (std::size_t l = 0; l < L; ++l) acc[l] = each[l] * (c[l] - taken);
+      const Lanes& w = less[static_cast<std::size_t>(m.less)];
+      for (std::size_t l = 0; l < L; ++l) acc[l] = each[l] * w[l];
       std::memcpy(prob + static_cast<std::size_t>(m.to) * L, acc.data(), sizeof acc);
     }
     for (int32_t i = span.drawAdd; i < span.drawEnd; ++i) {
       const Move& m = draws_[static_cast<std::size_t>(i)];
       double* q = prob + static_cast<std::size_t>(m.to) * L;
-      const Lanes& c = count[static_cast<std::size_t>(m.rank)];
-      const double taken = m.taken;
+      const Lanes& w = less[static_cast<std::size_t>(m.less)];
       std::memcpy(acc.data(), q, sizeof acc);
-      for (std::size_t l = 0; l < L; ++l) acc[l] += each[l] * (c[l] - taken);
+      for (std::size_t l = 0; l < L; ++l) acc[l] += each[l] * w[l];
       std::memcpy(q, acc.data(), sizeof acc);
     }
     double* g = group + static_cast<std::size_t>(span.group) * L;
