@@ -45,6 +45,26 @@ class ExactMemo {
     return nullptr;
   }
 
+  // Find, and where nothing is stored, Insert, in one probe: `added` says which it did.
+  V* FindOrInsert(uint64_t key, bool& added) {
+    added = false;
+    for (std::size_t i = Home(key), probes = 0; probes < kMaxProbes; i = Next(i), ++probes) {
+      Slot& s = slots_[i];
+      if (s.generation == generation_) {
+        if (s.key == key) return &s.value;
+        continue;
+      }
+      if (used_ * 4 >= slots_.size() * 3) return nullptr;
+      s.generation = generation_;
+      s.key = key;
+      s.value = V{};
+      ++used_;
+      added = true;
+      return &s.value;
+    }
+    return nullptr;
+  }
+
   std::size_t Size() const { return used_; }
 
  private:

@@ -149,7 +149,8 @@ void ExactSolver::GatherEveryHand() {
 }
 
 void ExactSolver::GatherHands(int rank, int cards, int mostCards, int pair) {
-  if (rank > 10) {
+  // No card of this rank or above fits: the hand is complete.
+  if (rank > 10 || hard_ + rank > 21 || cards >= mostCards) {
     if (cards >= 2 && (pair == 0 || hand_[pair] > 0)) Dealer();
     return;
   }
@@ -208,8 +209,9 @@ double ExactSolver::NoNatural() const {
 }
 
 const ExactDealerOutcome& ExactSolver::Dealer() {
-  if (const ExactDealerOutcome* found = dealerMemo_.Find(removedKey_)) return *found;
-  ExactDealerOutcome* slot = dealerMemo_.Insert(removedKey_);
+  bool added = false;
+  ExactDealerOutcome* slot = dealerMemo_.FindOrInsert(removedKey_, added);
+  if (slot != nullptr && !added) return *slot;
   if (slot != nullptr && gathering_) {
     pending_.push_back({slot, shoe_, left_});
     return *slot;
@@ -222,8 +224,8 @@ const ExactDealerOutcome& ExactSolver::Dealer() {
 
 ExactSolver::PlayerEntry* ExactSolver::Entry() {
   const uint64_t key = handKey_ | (static_cast<uint64_t>(context_) << kContextShift);
-  if (PlayerEntry* found = playerMemo_.Find(key)) return found;
-  return playerMemo_.Insert(key);
+  bool added = false;
+  return playerMemo_.FindOrInsert(key, added);
 }
 
 double ExactSolver::Stand() {
