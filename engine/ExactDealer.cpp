@@ -260,23 +260,27 @@ void DealerHands::WalkLanes(std::span<const RankCounts* const> counts,
   double* const group = prob + n * L;
   double* const sums = group + groups_.size() * L;
   for (std::size_t l = 0; l < L; ++l) prob[l] = 1.0;
+  // The tables through plain pointers, which the stores to the lanes cannot be taken to move.
+  const Span* const spans = spans_.data();
+  const Move* const draws = draws_.data();
+  const Held* const held = held_.data();
   for (std::size_t s = 0; s < n; ++s) {
     // A state no lane reaches sets and adds zeros: cheaper than looking.
     const double* p = prob + s * L;
-    const Span& span = spans_[s];
+    const Span& span = spans[s];
     const Lanes& inv = inverse[static_cast<std::size_t>(span.cards)];
     Lanes each;
     for (std::size_t l = 0; l < L; ++l) each[l] = p[l] * inv[l];
     // Each through a copy, so that the compiler sees that the lanes overlap nothing else.
     Lanes acc;
     for (int32_t i = span.drawBegin; i < span.drawAdd; ++i) {
-      const Move& m = draws_[static_cast<std::size_t>(i)];
+      const Move& m = draws[i];
       const Lanes& w = less[static_cast<std::size_t>(m.less)];
       for (std::size_t l = 0; l < L; ++l) acc[l] = each[l] * w[l];
       std::memcpy(prob + static_cast<std::size_t>(m.to) * L, acc.data(), sizeof acc);
     }
     for (int32_t i = span.drawAdd; i < span.drawEnd; ++i) {
-      const Move& m = draws_[static_cast<std::size_t>(i)];
+      const Move& m = draws[i];
       double* q = prob + static_cast<std::size_t>(m.to) * L;
       const Lanes& w = less[static_cast<std::size_t>(m.less)];
       std::memcpy(acc.data(), q, sizeof acc);
@@ -292,13 +296,13 @@ void DealerHands::WalkLanes(std::span<const RankCounts* const> counts,
       std::memcpy(g, acc.data(), sizeof acc);
     }
     for (int32_t i = span.heldBegin; i < span.heldAdd; ++i) {
-      const Held& h = held_[static_cast<std::size_t>(i)];
+      const Held& h = held[i];
       const double taken = h.taken;
       for (std::size_t l = 0; l < L; ++l) acc[l] = each[l] * taken;
       std::memcpy(sums + static_cast<std::size_t>(h.sum) * L, acc.data(), sizeof acc);
     }
     for (int32_t i = span.heldAdd; i < span.heldEnd; ++i) {
-      const Held& h = held_[static_cast<std::size_t>(i)];
+      const Held& h = held[i];
       double* q = sums + static_cast<std::size_t>(h.sum) * L;
       const double taken = h.taken;
       std::memcpy(acc.data(), q, sizeof acc);
