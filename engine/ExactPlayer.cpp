@@ -15,7 +15,9 @@ constexpr int kRankBits = 6;
 constexpr int kContextShift = 60;
 constexpr int kSplitContext = 11;  // a hand of a split pair whose partner's cards are already out
 constexpr double kNotOpen = -2.0;
-constexpr int kMemoBits = 16;
+// An up-card's deals from eight decks fill the memos to about 11,000 hands and 7,300 of the
+// dealer's compositions: room for three times that, cleared fast.
+constexpr int kMemoBits = 15;
 
 constexpr uint64_t Unit(int r) { return uint64_t{1} << (kRankBits * (r - 1)); }
 
@@ -35,6 +37,24 @@ ExactSolver::ExactSolver()
       playerMemo_(kMemoBits),
       scratch_(static_cast<std::size_t>(DealerHands::MaxScratch() * DealerHands::kLanes)) {
   pending_.reserve(std::size_t{1} << kMemoBits);
+}
+
+inline void ExactSolver::Take(int r) {
+  --shoe_[r];
+  --left_;
+  ++hand_[r];
+  hard_ += r;
+  handKey_ += Unit(r);
+  removedKey_ += Unit(r);
+}
+
+inline void ExactSolver::Untake(int r) {
+  ++shoe_[r];
+  ++left_;
+  --hand_[r];
+  hard_ -= r;
+  handKey_ -= Unit(r);
+  removedKey_ -= Unit(r);
 }
 
 void ExactSolver::Begin(const Rules& rules, int upCard, const Composition& reference) {
@@ -181,24 +201,6 @@ void ExactSolver::WalkPending() {
                       scratch_);
   }
   pending_.clear();
-}
-
-void ExactSolver::Take(int r) {
-  --shoe_[r];
-  --left_;
-  ++hand_[r];
-  hard_ += r;
-  handKey_ += Unit(r);
-  removedKey_ += Unit(r);
-}
-
-void ExactSolver::Untake(int r) {
-  ++shoe_[r];
-  ++left_;
-  --hand_[r];
-  hard_ -= r;
-  handKey_ -= Unit(r);
-  removedKey_ -= Unit(r);
 }
 
 int ExactSolver::Total() const { return hand_[1] > 0 && hard_ + 10 <= 21 ? hard_ + 10 : hard_; }
