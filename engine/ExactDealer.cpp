@@ -224,7 +224,7 @@ void DealerHands::Walk(const RankCounts& counts, int cardsLeft, ExactDealerOutco
 // registers it runs a copy made for them (the same operations, so the same bits: no fused
 // multiply-add).
 #if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
-__attribute__((target_clones("avx2", "default")))
+__attribute__((target_clones("avx512f", "avx2", "default")))
 #endif
 void DealerHands::WalkLanes(std::span<const RankCounts* const> counts,
                             std::span<const int> cardsLeft,
