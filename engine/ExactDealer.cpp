@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 namespace bj {
@@ -47,9 +48,16 @@ double ExactDealerOutcome::Sum() const {
 }
 
 DealerHands::DealerHands(int upCard, bool hitSoft17) {
-  std::map<std::array<int8_t, 11>, int16_t> index;
+  // States by their cards packed five bits a rank (no drawing hand holds 32 of one rank).
+  auto packed = [](const std::array<int8_t, 11>& taken) {
+    uint64_t key = 0;
+    for (int r = 1; r <= 10; ++r) key = key << 5 | static_cast<uint64_t>(taken[r]);
+    return key;
+  };
+  std::unordered_map<uint64_t, int16_t> index;
+  index.reserve(512);
   states_.push_back({});
-  index[states_[0].taken] = 0;
+  index[packed(states_[0].taken)] = 0;
   // Appending while walking keeps every child after its parent.
   for (std::size_t s = 0; s < states_.size(); ++s) {
     for (int r = 1; r <= 10; ++r) {
@@ -66,7 +74,8 @@ DealerHands::DealerHands(int upCard, bool hitSoft17) {
       } else if (!Draws(t, hitSoft17)) {
         next = static_cast<int16_t>(-1 - (t.total - 17));
       } else {
-        auto [it, added] = index.try_emplace(child.taken, static_cast<int16_t>(states_.size()));
+        auto [it, added] =
+            index.try_emplace(packed(child.taken), static_cast<int16_t>(states_.size()));
         if (added) states_.push_back(child);
         next = it->second;
       }
@@ -147,23 +156,29 @@ DealerHands::DealerHands(int upCard, bool hitSoft17) {
 }
 
 const DealerHands& DealerHands::For(int upCard, bool hitSoft17) {
-  static const std::vector<DealerHands> all = [] {
+  // Each rule's tables at its first use: a caller of one rule does not pay for the other's.
+  auto build = [](bool hit) {
     std::vector<DealerHands> v;
-    for (int h = 0; h < 2; ++h) {
-      for (int up = 1; up <= 10; ++up) v.push_back(DealerHands(up, h == 1));
-    }
+    for (int up = 1; up <= 10; ++up) v.push_back(DealerHands(up, hit));
     return v;
-  }();
-  return all[static_cast<std::size_t>((hitSoft17 ? 10 : 0) + upCard - 1)];
+  };
+  const std::size_t at = static_cast<std::size_t>(upCard - 1);
+  if (hitSoft17) {
+    static const std::vector<DealerHands> hits = build(true);
+    return hits[at];
+  }
+  static const std::vector<DealerHands> stands = build(false);
+  return stands[at];
 }
+
+int DealerHands::Scratch() const { return StateCount() + GroupCount() + SumCount(); }
 
 int DealerHands::MaxScratch() {
   static const int most = [] {
     int m = 0;
     for (int h = 0; h < 2; ++h) {
       for (int up = 1; up <= 10; ++up) {
-        const DealerHands& d = For(up, h == 1);
-        const int n = d.StateCount() + d.GroupCount() + d.SumCount();
+        const int n = For(up, h == 1).Scratch();
         if (n > m) m = n;
       }
     }
@@ -338,7 +353,7 @@ ExactDealerOutcome ExactDealerProbs(const Composition& unseen, int upCard, char 
   ExactDealerOutcome out;
   if (upCard < 1 || upCard > 10 || unseen.CardsLeft <= 0) return out;
   const DealerHands& hands = DealerHands::For(upCard, hitSoft17 == 'Y');
-  std::vector<double> scratch(static_cast<std::size_t>(DealerHands::MaxScratch()));
+  std::vector<double> scratch(static_cast<std::size_t>(hands.Scratch()));
   hands.Walk(unseen.RankCount, unseen.CardsLeft, out, scratch);
   if (conditioned) {
     const double none = 1.0 - out.Natural;

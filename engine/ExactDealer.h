@@ -47,7 +47,8 @@ class DealerHands {
   // Scratch the walks need besides the states': the groups and their sums.
   int GroupCount() const { return static_cast<int>(groups_.size()); }
   int SumCount() const { return sumCount_; }
-  // The most scratch a walk of any up-card and rule needs, per lane.
+  // The scratch a walk of these hands needs, per lane, and the most any up-card and rule needs.
+  int Scratch() const;
   static int MaxScratch();
 
   // A hand the dealer draws to: the cards taken after the up-card, by rank, and where each

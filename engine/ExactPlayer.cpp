@@ -32,10 +32,7 @@ bool CountsAddUp(const Composition& c) {
 
 }  // namespace
 
-ExactSolver::ExactSolver()
-    : dealerMemo_(kMemoBits),
-      playerMemo_(kMemoBits),
-      scratch_(static_cast<std::size_t>(DealerHands::MaxScratch() * DealerHands::kLanes)) {
+ExactSolver::ExactSolver() : dealerMemo_(kMemoBits), playerMemo_(kMemoBits) {
   pending_.reserve(std::size_t{1} << kMemoBits);
 }
 
@@ -59,6 +56,8 @@ inline void ExactSolver::Untake(int r) {
 
 void ExactSolver::Begin(const Rules& rules, int upCard, const Composition& reference) {
   hands_ = &DealerHands::For(upCard, rules.HitSoft17 == 'Y');
+  const std::size_t scratch = static_cast<std::size_t>(hands_->Scratch() * DealerHands::kLanes);
+  if (scratch_.size() < scratch) scratch_.resize(scratch);
   rules_ = rules;
   upCard_ = upCard;
   holeNatural_ = upCard == 1 ? 10 : (upCard == 10 ? 1 : 0);
