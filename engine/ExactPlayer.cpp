@@ -154,11 +154,14 @@ void ExactSolver::GatherEveryHand() {
   GatherHands(1, 0, 21, 0);
   for (int pair = 1; pair <= 10; ++pair) {
     if (shoe_[pair] < 2) continue;
-    // The partner's card is out of the shoe; split aces may take one card each.
+    // The partner's card is out of the shoe; the hand holds the other. Split aces may take one
+    // card each.
     --shoe_[pair];
     --left_;
     removedKey_ += Unit(pair);
-    GatherHands(1, 0, pair == 1 && rules_.SplitAcesRule == 1 ? 2 : 21, pair);
+    Take(pair);
+    GatherHands(1, 1, pair == 1 && rules_.SplitAcesRule == 1 ? 2 : 21, pair);
+    Untake(pair);
     ++shoe_[pair];
     ++left_;
     removedKey_ -= Unit(pair);
