@@ -1,8 +1,8 @@
 // Speed of the exact method: the dealer's walk for one composition, one two-card hand valued
 // from a full shoe, the exact edge of an eight-deck rule set and the exact strategy tables.
 // The processor time of the edge and the tables is that of every thread
-// (MeasureProcessCPUTime); for the edge's instructions, run callgrind on
-// --benchmark_filter=BM_ExactEdge/1 --benchmark_min_time=0 (one iteration).
+// (MeasureProcessCPUTime); for the edge's instructions, both threads' together, run callgrind
+// on --benchmark_filter=BM_ExactEdge/8/2 --benchmark_min_time=0 (one iteration).
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -49,16 +49,17 @@ void BM_ExactValueTwoCards(benchmark::State& state) {
 }
 BENCHMARK(BM_ExactValueTwoCards)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The exact edge of eight decks (S17, DAS), on one and on two threads.
+// The exact edge (S17, DAS) of eight decks on one and on two threads, and of one deck.
 void BM_ExactEdge(benchmark::State& state) {
   Rules rules;
-  rules.NumDecks = 8;
-  const int threads = static_cast<int>(state.range(0));
+  rules.NumDecks = static_cast<int16_t>(state.range(0));
+  const int threads = static_cast<int>(state.range(1));
   for (auto _ : state) benchmark::DoNotOptimize(ComputeExactEdge(rules, threads).edge);
 }
 BENCHMARK(BM_ExactEdge)
-    ->Arg(1)
-    ->Arg(2)
+    ->Args({8, 1})
+    ->Args({8, 2})
+    ->Args({1, 2})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 namespace bj {
@@ -15,6 +16,8 @@ constexpr int kSlotBust = 5;
 constexpr int kSlotNatural = 6;
 // More cards than a drawing dealer can hold: sixteen aces under a two make only 18.
 constexpr int kMostDrawn = 24;
+// More counts less cards taken than all ranks together need: the lanes' table of them.
+constexpr int kMostLess = 96;
 
 struct Total {
   int total = 0;
@@ -45,9 +48,16 @@ double ExactDealerOutcome::Sum() const {
 }
 
 DealerHands::DealerHands(int upCard, bool hitSoft17) {
-  std::map<std::array<int8_t, 11>, int16_t> index;
+  // States by their cards packed five bits a rank (no drawing hand holds 32 of one rank).
+  auto packed = [](const std::array<int8_t, 11>& taken) {
+    uint64_t key = 0;
+    for (int r = 1; r <= 10; ++r) key = key << 5 | static_cast<uint64_t>(taken[r]);
+    return key;
+  };
+  std::unordered_map<uint64_t, int16_t> index;
+  index.reserve(512);
   states_.push_back({});
-  index[states_[0].taken] = 0;
+  index[packed(states_[0].taken)] = 0;
   // Appending while walking keeps every child after its parent.
   for (std::size_t s = 0; s < states_.size(); ++s) {
     for (int r = 1; r <= 10; ++r) {
@@ -64,7 +74,8 @@ DealerHands::DealerHands(int upCard, bool hitSoft17) {
       } else if (!Draws(t, hitSoft17)) {
         next = static_cast<int16_t>(-1 - (t.total - 17));
       } else {
-        auto [it, added] = index.try_emplace(child.taken, static_cast<int16_t>(states_.size()));
+        auto [it, added] =
+            index.try_emplace(packed(child.taken), static_cast<int16_t>(states_.size()));
         if (added) states_.push_back(child);
         next = it->second;
       }
@@ -132,26 +143,42 @@ DealerHands::DealerHands(int upCard, bool hitSoft17) {
     mostCards_ = std::max(mostCards_, static_cast<int>(st.cards));
   }
   if (mostCards_ > kMostDrawn) std::abort();  // the lanes' table of inverses would not hold it
+  for (const State& st : states_) {
+    for (int r = 1; r <= 10; ++r) mostTaken_[r] = std::max(mostTaken_[r], int{st.taken[r]});
+  }
+  int at = 0;
+  for (int r = 1; r <= 10; ++r) {
+    lessAt_[r] = at;
+    at += mostTaken_[r] + 1;
+  }
+  if (at > kMostLess) std::abort();  // nor the lanes' table of counts less cards taken
+  for (Move& m : draws_) m.less = static_cast<int16_t>(lessAt_[m.rank] + m.taken);
 }
 
 const DealerHands& DealerHands::For(int upCard, bool hitSoft17) {
-  static const std::vector<DealerHands> all = [] {
+  // Each rule's tables at its first use: a caller of one rule does not pay for the other's.
+  auto build = [](bool hit) {
     std::vector<DealerHands> v;
-    for (int h = 0; h < 2; ++h) {
-      for (int up = 1; up <= 10; ++up) v.push_back(DealerHands(up, h == 1));
-    }
+    for (int up = 1; up <= 10; ++up) v.push_back(DealerHands(up, hit));
     return v;
-  }();
-  return all[static_cast<std::size_t>((hitSoft17 ? 10 : 0) + upCard - 1)];
+  };
+  const std::size_t at = static_cast<std::size_t>(upCard - 1);
+  if (hitSoft17) {
+    static const std::vector<DealerHands> hits = build(true);
+    return hits[at];
+  }
+  static const std::vector<DealerHands> stands = build(false);
+  return stands[at];
 }
+
+int DealerHands::Scratch() const { return StateCount() + GroupCount() + SumCount(); }
 
 int DealerHands::MaxScratch() {
   static const int most = [] {
     int m = 0;
     for (int h = 0; h < 2; ++h) {
       for (int up = 1; up <= 10; ++up) {
-        const DealerHands& d = For(up, h == 1);
-        const int n = d.StateCount() + d.GroupCount() + d.SumCount();
+        const int n = For(up, h == 1).Scratch();
         if (n > m) m = n;
       }
     }
@@ -208,6 +235,12 @@ void DealerHands::Walk(const RankCounts& counts, int cardsLeft, ExactDealerOutco
   out.Natural = slot[kSlotNatural];
 }
 
+// The walk is nearly all arithmetic on eight lanes at once: where the processor has wider
+// registers it runs a copy made for them (the same operations, so the same bits: no fused
+// multiply-add).
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+__attribute__((target_clones("avx512f", "avx2", "default")))
+#endif
 void DealerHands::WalkLanes(std::span<const RankCounts* const> counts,
                             std::span<const int> cardsLeft,
                             std::span<ExactDealerOutcome* const> out,
@@ -219,6 +252,14 @@ void DealerHands::WalkLanes(std::span<const RankCounts* const> counts,
   std::array<Lanes, 11> count{};
   for (std::size_t l = 0; l < used; ++l) {
     for (std::size_t r = 1; r <= 10; ++r) count[r][l] = (*counts[l])[r];
+  }
+  // A rank's count less the cards of it a state holds, so that a draw's weight is one product.
+  std::array<Lanes, kMostLess> less;
+  for (std::size_t r = 1; r <= 10; ++r) {
+    for (int t = 0; t <= mostTaken_[r]; ++t) {
+      Lanes& d = less[static_cast<std::size_t>(lessAt_[r] + t)];
+      for (std::size_t l = 0; l < L; ++l) d[l] = count[r][l] - t;
+    }
   }
   // 1 / (cards left) for each number of cards a state holds, 0 where none are left.
   std::array<Lanes, kMostDrawn + 1> inverse;
@@ -234,29 +275,31 @@ void DealerHands::WalkLanes(std::span<const RankCounts* const> counts,
   double* const group = prob + n * L;
   double* const sums = group + groups_.size() * L;
   for (std::size_t l = 0; l < L; ++l) prob[l] = 1.0;
+  // The tables through plain pointers, which the stores to the lanes cannot be taken to move.
+  const Span* const spans = spans_.data();
+  const Move* const draws = draws_.data();
+  const Held* const held = held_.data();
   for (std::size_t s = 0; s < n; ++s) {
     // A state no lane reaches sets and adds zeros: cheaper than looking.
     const double* p = prob + s * L;
-    const Span& span = spans_[s];
+    const Span& span = spans[s];
     const Lanes& inv = inverse[static_cast<std::size_t>(span.cards)];
     Lanes each;
     for (std::size_t l = 0; l < L; ++l) each[l] = p[l] * inv[l];
     // Each through a copy, so that the compiler sees that the lanes overlap nothing else.
     Lanes acc;
     for (int32_t i = span.drawBegin; i < span.drawAdd; ++i) {
-      const Move& m = draws_[static_cast<std::size_t>(i)];
-      const Lanes& c = count[static_cast<std::size_t>(m.rank)];
-      const double taken = m.taken;
-      for (std::size_t l = 0; l < L; ++l) acc[l] = each[l] * (c[l] - taken);
+      const Move& m = draws[i];
+      const Lanes& w = less[static_cast<std::size_t>(m.less)];
+      for (std::size_t l = 0; l < L; ++l) acc[l] = each[l] * w[l];
       std::memcpy(prob + static_cast<std::size_t>(m.to) * L, acc.data(), sizeof acc);
     }
     for (int32_t i = span.drawAdd; i < span.drawEnd; ++i) {
-      const Move& m = draws_[static_cast<std::size_t>(i)];
+      const Move& m = draws[i];
       double* q = prob + static_cast<std::size_t>(m.to) * L;
-      const Lanes& c = count[static_cast<std::size_t>(m.rank)];
-      const double taken = m.taken;
+      const Lanes& w = less[static_cast<std::size_t>(m.less)];
       std::memcpy(acc.data(), q, sizeof acc);
-      for (std::size_t l = 0; l < L; ++l) acc[l] += each[l] * (c[l] - taken);
+      for (std::size_t l = 0; l < L; ++l) acc[l] += each[l] * w[l];
       std::memcpy(q, acc.data(), sizeof acc);
     }
     double* g = group + static_cast<std::size_t>(span.group) * L;
@@ -268,13 +311,13 @@ void DealerHands::WalkLanes(std::span<const RankCounts* const> counts,
       std::memcpy(g, acc.data(), sizeof acc);
     }
     for (int32_t i = span.heldBegin; i < span.heldAdd; ++i) {
-      const Held& h = held_[static_cast<std::size_t>(i)];
+      const Held& h = held[i];
       const double taken = h.taken;
       for (std::size_t l = 0; l < L; ++l) acc[l] = each[l] * taken;
       std::memcpy(sums + static_cast<std::size_t>(h.sum) * L, acc.data(), sizeof acc);
     }
     for (int32_t i = span.heldAdd; i < span.heldEnd; ++i) {
-      const Held& h = held_[static_cast<std::size_t>(i)];
+      const Held& h = held[i];
       double* q = sums + static_cast<std::size_t>(h.sum) * L;
       const double taken = h.taken;
       std::memcpy(acc.data(), q, sizeof acc);
@@ -310,7 +353,7 @@ ExactDealerOutcome ExactDealerProbs(const Composition& unseen, int upCard, char 
   ExactDealerOutcome out;
   if (upCard < 1 || upCard > 10 || unseen.CardsLeft <= 0) return out;
   const DealerHands& hands = DealerHands::For(upCard, hitSoft17 == 'Y');
-  std::vector<double> scratch(static_cast<std::size_t>(DealerHands::MaxScratch()));
+  std::vector<double> scratch(static_cast<std::size_t>(hands.Scratch()));
   hands.Walk(unseen.RankCount, unseen.CardsLeft, out, scratch);
   if (conditioned) {
     const double none = 1.0 - out.Natural;

@@ -47,7 +47,8 @@ class DealerHands {
   // Scratch the walks need besides the states': the groups and their sums.
   int GroupCount() const { return static_cast<int>(groups_.size()); }
   int SumCount() const { return sumCount_; }
-  // The most scratch a walk of any up-card and rule needs, per lane.
+  // The scratch a walk of these hands needs, per lane, and the most any up-card and rule needs.
+  int Scratch() const;
   static int MaxScratch();
 
   // A hand the dealer draws to: the cards taken after the up-card, by rank, and where each
@@ -71,6 +72,7 @@ class DealerHands {
     int16_t to = 0;  // a later state
     int8_t rank = 0;
     int8_t taken = 0;  // that rank's cards in the state
+    int16_t less = 0;  // where the lanes keep that rank's count less `taken`
   };
   struct Held {
     int16_t sum = 0;  // which of the groups' sums
@@ -102,7 +104,9 @@ class DealerHands {
   std::vector<Group> groups_;
   std::vector<End> ends_;  // by group
   int sumCount_ = 0;
-  int mostCards_ = 0;  // the most cards a drawing state holds
+  int mostCards_ = 0;                // the most cards a drawing state holds
+  std::array<int, 11> mostTaken_{};  // by rank, the most cards of it a drawing state holds
+  std::array<int, 11> lessAt_{};     // by rank, where its counts less cards taken begin
 };
 
 // The dealer's outcomes for `unseen` (the hole card among them; the up-card already removed).

@@ -20,26 +20,22 @@ class ExactMemo {
     generation_ = 1;
   }
 
-  // The value stored under `key`, or nullptr.
-  V* Find(uint64_t key) {
+  // The value stored under `key`, or else a fresh value stored under it (`added` true), or
+  // nullptr when the table is full.
+  V* FindOrInsert(uint64_t key, bool& added) {
+    added = false;
     for (std::size_t i = Home(key), probes = 0; probes < kMaxProbes; i = Next(i), ++probes) {
       Slot& s = slots_[i];
-      if (s.generation != generation_) return nullptr;
-      if (s.key == key) return &s.value;
-    }
-    return nullptr;
-  }
-
-  // A fresh value stored under `key` (not already stored), or nullptr when the table is full.
-  V* Insert(uint64_t key) {
-    if (used_ * 4 >= slots_.size() * 3) return nullptr;
-    for (std::size_t i = Home(key), probes = 0; probes < kMaxProbes; i = Next(i), ++probes) {
-      Slot& s = slots_[i];
-      if (s.generation == generation_) continue;
+      if (s.generation == generation_) {
+        if (s.key == key) return &s.value;
+        continue;
+      }
+      if (used_ * 4 >= slots_.size() * 3) return nullptr;
       s.generation = generation_;
       s.key = key;
       s.value = V{};
       ++used_;
+      added = true;
       return &s.value;
     }
     return nullptr;

@@ -15,7 +15,9 @@ constexpr int kRankBits = 6;
 constexpr int kContextShift = 60;
 constexpr int kSplitContext = 11;  // a hand of a split pair whose partner's cards are already out
 constexpr double kNotOpen = -2.0;
-constexpr int kMemoBits = 16;
+// An up-card's deals from eight decks fill the memos to about 11,000 hands and 7,300 of the
+// dealer's compositions: room for three times that, cleared fast.
+constexpr int kMemoBits = 15;
 
 constexpr uint64_t Unit(int r) { return uint64_t{1} << (kRankBits * (r - 1)); }
 
@@ -30,15 +32,32 @@ bool CountsAddUp(const Composition& c) {
 
 }  // namespace
 
-ExactSolver::ExactSolver()
-    : dealerMemo_(kMemoBits),
-      playerMemo_(kMemoBits),
-      scratch_(static_cast<std::size_t>(DealerHands::MaxScratch() * DealerHands::kLanes)) {
+ExactSolver::ExactSolver() : dealerMemo_(kMemoBits), playerMemo_(kMemoBits) {
   pending_.reserve(std::size_t{1} << kMemoBits);
+}
+
+inline void ExactSolver::Take(int r) {
+  --shoe_[r];
+  --left_;
+  ++hand_[r];
+  hard_ += r;
+  handKey_ += Unit(r);
+  removedKey_ += Unit(r);
+}
+
+inline void ExactSolver::Untake(int r) {
+  ++shoe_[r];
+  ++left_;
+  --hand_[r];
+  hard_ -= r;
+  handKey_ -= Unit(r);
+  removedKey_ -= Unit(r);
 }
 
 void ExactSolver::Begin(const Rules& rules, int upCard, const Composition& reference) {
   hands_ = &DealerHands::For(upCard, rules.HitSoft17 == 'Y');
+  const std::size_t scratch = static_cast<std::size_t>(hands_->Scratch() * DealerHands::kLanes);
+  if (scratch_.size() < scratch) scratch_.resize(scratch);
   rules_ = rules;
   upCard_ = upCard;
   holeNatural_ = upCard == 1 ? 10 : (upCard == 10 ? 1 : 0);
@@ -135,11 +154,14 @@ void ExactSolver::GatherEveryHand() {
   GatherHands(1, 0, 21, 0);
   for (int pair = 1; pair <= 10; ++pair) {
     if (shoe_[pair] < 2) continue;
-    // The partner's card is out of the shoe; split aces may take one card each.
+    // The partner's card is out of the shoe; the hand holds the other. Split aces may take one
+    // card each.
     --shoe_[pair];
     --left_;
     removedKey_ += Unit(pair);
-    GatherHands(1, 0, pair == 1 && rules_.SplitAcesRule == 1 ? 2 : 21, pair);
+    Take(pair);
+    GatherHands(1, 1, pair == 1 && rules_.SplitAcesRule == 1 ? 2 : 21, pair);
+    Untake(pair);
     ++shoe_[pair];
     ++left_;
     removedKey_ -= Unit(pair);
@@ -149,7 +171,8 @@ void ExactSolver::GatherEveryHand() {
 }
 
 void ExactSolver::GatherHands(int rank, int cards, int mostCards, int pair) {
-  if (rank > 10) {
+  // No card of this rank or above fits: the hand is complete.
+  if (rank > 10 || hard_ + rank > 21 || cards >= mostCards) {
     if (cards >= 2 && (pair == 0 || hand_[pair] > 0)) Dealer();
     return;
   }
@@ -182,24 +205,6 @@ void ExactSolver::WalkPending() {
   pending_.clear();
 }
 
-void ExactSolver::Take(int r) {
-  --shoe_[r];
-  --left_;
-  ++hand_[r];
-  hard_ += r;
-  handKey_ += Unit(r);
-  removedKey_ += Unit(r);
-}
-
-void ExactSolver::Untake(int r) {
-  ++shoe_[r];
-  ++left_;
-  --hand_[r];
-  hard_ -= r;
-  handKey_ -= Unit(r);
-  removedKey_ -= Unit(r);
-}
-
 int ExactSolver::Total() const { return hand_[1] > 0 && hard_ + 10 <= 21 ? hard_ + 10 : hard_; }
 
 double ExactSolver::NoNatural() const {
@@ -208,8 +213,9 @@ double ExactSolver::NoNatural() const {
 }
 
 const ExactDealerOutcome& ExactSolver::Dealer() {
-  if (const ExactDealerOutcome* found = dealerMemo_.Find(removedKey_)) return *found;
-  ExactDealerOutcome* slot = dealerMemo_.Insert(removedKey_);
+  bool added = false;
+  ExactDealerOutcome* slot = dealerMemo_.FindOrInsert(removedKey_, added);
+  if (slot != nullptr && !added) return *slot;
   if (slot != nullptr && gathering_) {
     pending_.push_back({slot, shoe_, left_});
     return *slot;
@@ -222,8 +228,8 @@ const ExactDealerOutcome& ExactSolver::Dealer() {
 
 ExactSolver::PlayerEntry* ExactSolver::Entry() {
   const uint64_t key = handKey_ | (static_cast<uint64_t>(context_) << kContextShift);
-  if (PlayerEntry* found = playerMemo_.Find(key)) return found;
-  return playerMemo_.Insert(key);
+  bool added = false;
+  return playerMemo_.FindOrInsert(key, added);
 }
 
 double ExactSolver::Stand() {

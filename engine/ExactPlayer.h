@@ -146,7 +146,7 @@ class ExactSolver {
   std::size_t lateWalks_ = 0;
   std::vector<Pending> pending_;
   ExactDealerOutcome dealerSpare_;  // where the dealer is worked out when its memo is full
-  std::vector<double> scratch_;
+  std::vector<double> scratch_;     // for the walks of the dealer's hands since Begin
 };
 
 }  // namespace bj
