@@ -3,6 +3,7 @@
 // the count practice and the last mistakes. Read in full once (Reload, from the sums the
 // history file keeps); after that each round and answer recorded is added to what was read
 // (Update), which gives what a full reading would.
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -32,7 +33,8 @@ class StatsModel {
   const PracticeFigures& SessionPractice() const { return sessionPractice_; }
   const Figures& AllTime() const { return allTime_; }
   const PracticeFigures& AllTimePractice() const { return allTimePractice_; }
-  const std::vector<Decision>& LastMistakes() const { return lastMistakes_; }
+  // The last mistakes under a standard, the latest first.
+  const std::vector<Decision>& LastMistakes(Standard s) const;
 
  private:
   const HistoryStore& store_;
@@ -45,7 +47,7 @@ class StatsModel {
   Figures allTime_;
   PracticeFigures allTimePractice_;
   RunningPoint last_;  // the totals after the last round
-  std::vector<Decision> lastMistakes_;
+  std::array<std::vector<Decision>, 3> lastMistakes_;  // indexed by Standard
 };
 
 }  // namespace bj
