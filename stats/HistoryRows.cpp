@@ -204,16 +204,10 @@ QVariantList RoundValues(const RoundSummary& r) {
 }
 
 QVariantList DecisionValues(const Decision& d) {
-  return {QVariant(d.upCard),
-          TextColumn(JoinRanks(d.cards)),
-          QVariant(d.total),
-          QVariant(static_cast<int>(d.kind)),
-          QVariant(static_cast<int>(d.chosen)),
-          ValueColumn(d.chosenValue),
-          QVariant(static_cast<int>(d.best)),
-          ValueColumn(d.bestValue),
-          QVariant::fromValue<qint64>(d.stake),
-          QVariant(d.valued ? 1 : 0),
+  return {QVariant(d.upCard), TextColumn(JoinRanks(d.cards)), QVariant(d.total),
+          QVariant(static_cast<int>(d.kind)), QVariant(static_cast<int>(d.chosen)),
+          ValueColumn(d.chosenValue), QVariant(static_cast<int>(d.best)), ValueColumn(d.bestValue),
+          QVariant::fromValue<qint64>(d.stake), QVariant(d.valued ? 1 : 0),
           // A decision that does not know the other standards' verdicts keeps none.
           d.standardsKnown ? QVariant(static_cast<int>(d.chartPlay)) : QVariant(),
           d.standardsKnown ? ValueColumn(d.chartValue) : QVariant(),

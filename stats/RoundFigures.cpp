@@ -143,9 +143,9 @@ QStringList RoundFiguresSchema() {
   QStringList columns{QStringLiteral("round_id INTEGER PRIMARY KEY")};
   for (const char* c : kColumns) columns << QString::fromLatin1(c) + QStringLiteral(" INTEGER");
   // Made anew at each version: the figures are worked out again from the rows.
-  QStringList schema{QStringLiteral("DROP TABLE IF EXISTS round_figures"),
-                     QStringLiteral("CREATE TABLE round_figures(%1)")
-                         .arg(columns.join(QStringLiteral(", ")))};
+  QStringList schema{
+      QStringLiteral("DROP TABLE IF EXISTS round_figures"),
+      QStringLiteral("CREATE TABLE round_figures(%1)").arg(columns.join(QStringLiteral(", ")))};
   schema << StandardSumsSchema();
   for (const char* name : {"round_added", "round_changed", "round_removed", "decision_added",
                            "decision_changed", "decision_removed"}) {
@@ -206,9 +206,9 @@ bool ReadRounds(const QSqlDatabase& db, const QString& which, QSqlError* error, 
                        .arg(QString::fromLatin1(kRoundColumns), which.arg(QStringLiteral("id"))))) {
     return fail(rounds);
   }
-  if (!decisions.exec(QStringLiteral("SELECT %1 FROM decisions WHERE %2 ORDER BY round_id, seq")
-                          .arg(QString::fromLatin1(kDecisionColumns),
-                               which.arg(QStringLiteral("round_id"))))) {
+  if (!decisions.exec(
+          QStringLiteral("SELECT %1 FROM decisions WHERE %2 ORDER BY round_id, seq")
+              .arg(QString::fromLatin1(kDecisionColumns), which.arg(QStringLiteral("round_id"))))) {
     return fail(decisions);
   }
   bool more = decisions.next();
@@ -246,16 +246,16 @@ bool CheckRounds(const QSqlDatabase& db, QSqlError* error) {
   if (!StandardSumsKept(insert, &kept)) return fail(insert);
   if (!insert.prepare(Insert())) return fail(insert);
   Figures added;  // the standards' sums of the rounds checked
-  const bool read = ReadRounds(
-      db, QStringLiteral("%1 IN (SELECT round_id FROM unchecked)"), error,
-      [&](qint64 id, bool ok, const RoundSummary& r, int leftOut) {
-        Figures f;
-        if (ok) Tally(f, r);
-        if (ok && kept) Tally(added, r);
-        insert.addBindValue(id);
-        for (qint64 v : FigureValues(ok, f, leftOut)) insert.addBindValue(v);
-        return insert.exec() || fail(insert);
-      });
+  const bool read = ReadRounds(db, QStringLiteral("%1 IN (SELECT round_id FROM unchecked)"), error,
+                               [&](qint64 id, bool ok, const RoundSummary& r, int leftOut) {
+                                 Figures f;
+                                 if (ok) Tally(f, r);
+                                 if (ok && kept) Tally(added, r);
+                                 insert.addBindValue(id);
+                                 for (qint64 v : FigureValues(ok, f, leftOut))
+                                   insert.addBindValue(v);
+                                 return insert.exec() || fail(insert);
+                               });
   if (!read) return false;
   if (!insert.exec(QStringLiteral("DELETE FROM unchecked"))) return fail(insert);
   if (kept) return AddStandardSums(insert, added, false, error);

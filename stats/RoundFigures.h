@@ -29,12 +29,12 @@ QStringList RoundFiguresSchema();
 bool CheckRounds(const QSqlDatabase& db, QSqlError* error);
 
 // The history's figures from the sums, and for each standard the rounds that may hold its last
-// `mistakes` mistakes (their decisions only, the oldest first). False when some round is still to be
-// checked: then only every row tells. In the caller's read transaction.
+// `mistakes` mistakes (their decisions only, the oldest first). False when some round is still to
+// be checked: then only every row tells. In the caller's read transaction.
 struct SummedHistory {
   HistoryFigures figures;
   std::array<std::vector<RoundSummary>, 3> mistakeRounds;  // indexed by Standard
-  int leftOut = 0;  // rounds and decisions out of range
+  int leftOut = 0;                                         // rounds and decisions out of range
 };
 bool ReadSums(QSqlQuery& q, std::size_t mistakes, SummedHistory* out);
 

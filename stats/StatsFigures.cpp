@@ -40,8 +40,8 @@ constexpr Standard kStandards[] = {Standard::Chart, Standard::Count, Standard::P
 
 // Graded by the chart and the count too: their values are finite, or not kept.
 bool GradableByAll(const Decision& d) {
-  return Gradable(d) && (!d.standardsKnown || (std::isfinite(d.chartValue) &&
-                                               std::isfinite(d.countValue)));
+  return Gradable(d) &&
+         (!d.standardsKnown || (std::isfinite(d.chartValue) && std::isfinite(d.countValue)));
 }
 
 void Grade(StandardSums& sums, const Decision& d) {

@@ -46,7 +46,7 @@ class StatsModel {
   PracticeFigures sessionPractice_;
   Figures allTime_;
   PracticeFigures allTimePractice_;
-  RunningPoint last_;  // the totals after the last round
+  RunningPoint last_;                                  // the totals after the last round
   std::array<std::vector<Decision>, 3> lastMistakes_;  // indexed by Standard
 };
 
