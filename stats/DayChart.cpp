@@ -7,6 +7,7 @@
 #include <QLineSeries>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 
 #include "stats/StandardFigures.h"
 
@@ -70,6 +71,8 @@ void DayChart::Show(const Figures& f, Standard s) {
   // From the nearest ten below the worst day, so that the differences show.
   const double bottom = std::max(0.0, std::floor(low / 10) * 10 - (low >= 10 ? 10 : 0));
   if (y_->min() != bottom || y_->max() != 100) y_->setRange(bottom, 100);
+  const int yTicks = static_cast<int>((100 - bottom) / 10) + 1;  // at every ten
+  if (y_->tickCount() != yTicks) y_->setTickCount(yTicks);
 }
 
 QList<QPointF> DayChart::Points() const { return line_->points(); }

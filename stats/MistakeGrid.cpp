@@ -93,52 +93,64 @@ int MistakeGrid::RowOf(PositionKind kind, int row) const {
 }
 
 void MistakeGrid::Show(const Figures& f, Standard s) {
-  // Only what changed is set: the grid follows each round's end.
   std::vector<GradeFigures> cells(lines_.size() * kUpCards);
   double highest = 0;
-  for (std::size_t i = 0; i < lines_.size(); ++i) {
-    for (int up = 1; up <= kUpCards; ++up) {
-      const GradeFigures g = Cell(f, s, lines_[i].kind, lines_[i].row, up);
-      cells[i * kUpCards + static_cast<std::size_t>(ColumnOf(up))] = g;
-      highest = std::max(highest, g.costBets);
-    }
+  // Each position summed of the kinds on the chart, put in its cell.
+  for (auto at = f.positions.begin();
+       at != f.positions.end() && at->first < PositionKeyOf(kUnansweredSlot - 1, 0, 0); ++at) {
+    const int64_t key = at->first;
+    const auto kind = static_cast<PositionKind>(key / (32 * 16));
+    const int row = RowOf(kind, static_cast<int>(key / 16 % 32));
+    const auto up = static_cast<int>(key % 16);
+    if (row < 0 || up < 1 || up > kUpCards) continue;
+    GradeFigures& g =
+        cells[static_cast<std::size_t>(row) * kUpCards + static_cast<std::size_t>(ColumnOf(up))];
+    g = UnderStandard(at->second, s);
+    highest = std::max(highest, g.costBets);
   }
+  // Only the cells that changed are set again: the grid follows each round's end.
+  const bool recolour = highest != highest_;
+  shown_.resize(cells.size());
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     const int row = static_cast<int>(i);
     bool any = false;
     for (int column = 0; column < kUpCards; ++column) {
-      const GradeFigures& g = cells[i * kUpCards + static_cast<std::size_t>(column)];
+      const std::size_t at = i * kUpCards + static_cast<std::size_t>(column);
+      const GradeFigures& g = cells[at];
+      any = any || g.decisions > 0;
+      GradeFigures& was = shown_[at];
+      const bool same = was.decisions == g.decisions && was.correct == g.correct &&
+                        was.costBets == g.costBets && highest_ >= 0;
+      if (same && !(recolour && g.decisions > 0)) continue;
+      was = g;
       QTableWidgetItem* cell = item(row, column);
+      cell->setBackground(g.decisions > 0 ? QBrush(CostColour(g, highest)) : QBrush());
+      if (same) continue;  // recoloured only
       const int mistakes = g.decisions - g.correct;
-      QString text;
+      const QString where =
+          QStringLiteral("%1 against %2")
+              .arg(LineName(lines_[i].kind, lines_[i].row), horizontalHeaderItem(column)->text());
       QString words;
-      QBrush background;
       if (g.decisions > 0) {
-        any = true;
-        text = mistakes == 0 ? QStringLiteral("0")
-                             : QStringLiteral("%1\n%2").arg(mistakes).arg(Three(g.costBets));
-        words =
-            QStringLiteral("%1 against %2: %3 %4 of %5, cost %6")
-                .arg(LineName(lines_[i].kind, lines_[i].row), horizontalHeaderItem(column)->text())
-                .arg(mistakes)
-                .arg(mistakes == 1 ? QStringLiteral("mistake") : QStringLiteral("mistakes"))
-                .arg(g.decisions)
-                .arg(Three(g.costBets));
-        background = CostColour(g, highest);
+        cell->setText(mistakes == 0
+                          ? QStringLiteral("0")
+                          : QStringLiteral("%1\n%2").arg(mistakes).arg(Three(g.costBets)));
+        words = QStringLiteral("%1: %2 %3 of %4, cost %5")
+                    .arg(where)
+                    .arg(mistakes)
+                    .arg(mistakes == 1 ? QStringLiteral("mistake") : QStringLiteral("mistakes"))
+                    .arg(g.decisions)
+                    .arg(Three(g.costBets));
       } else {
-        words =
-            QStringLiteral("%1 against %2: no decisions")
-                .arg(LineName(lines_[i].kind, lines_[i].row), horizontalHeaderItem(column)->text());
+        cell->setText(QString());
+        words = where + QStringLiteral(": no decisions");
       }
-      if (cell->text() != text) cell->setText(text);
-      if (cell->data(Qt::AccessibleTextRole).toString() != words) {
-        cell->setData(Qt::AccessibleTextRole, words);
-        cell->setToolTip(words);
-      }
-      if (cell->background() != background) cell->setBackground(background);
+      cell->setData(Qt::AccessibleTextRole, words);
+      cell->setToolTip(words);
     }
     if (isRowHidden(row) == any) setRowHidden(row, !any);
   }
+  highest_ = highest;
 }
 
 }  // namespace bj

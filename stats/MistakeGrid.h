@@ -5,13 +5,13 @@
 // was taken stays blank, and a row with none at all is hidden. Each cell's accessible text says
 // it in words: "hard 16 against 10: 3 mistakes of 12, cost .041".
 #include <QTableWidget>
+#include <vector>
 
 #include "engine/Play.h"
 #include "game/Decision.h"
+#include "stats/StatsFigures.h"
 
 namespace bj {
-
-struct Figures;
 
 class MistakeGrid : public QTableWidget {
   Q_OBJECT
@@ -33,6 +33,8 @@ class MistakeGrid : public QTableWidget {
     int row;
   };
   std::vector<Line> lines_;
+  std::vector<GradeFigures> shown_;  // each cell's figures as shown, row by row
+  double highest_ = -1;              // the costliest cell's cost as shown
 };
 
 }  // namespace bj

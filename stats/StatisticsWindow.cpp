@@ -422,8 +422,8 @@ void StatisticsWindow::ShowStandard() {
   summary_->setText(
       g.decisions == 0
           ? QStringLiteral("No decisions graded yet.")
-          : QStringLiteral("All time by %1: %2 of %3 decisions right; the mistakes cost %4 of "
-                           "a bet (%5).")
+          : QStringLiteral("All time by %1: %2 of %3 decisions right; the mistakes cost %4 "
+                           "bets (%5).")
                 .arg(QString::fromLatin1(StandardCaption(standard_)), Percent(g))
                 .arg(g.decisions)
                 .arg(Bets(g.costBets), MoneyText(g.costMoney)));
@@ -434,7 +434,7 @@ void StatisticsWindow::ShowStandard() {
   }
   threeShares_->setText(QStringLiteral("Right: ") + shares.join(QStringLiteral(", ")));
   const GradeFigures u = Unanswered(f, standard_);
-  unanswered_->setText(QStringLiteral("Insurance left unanswered: %1, cost %2 (%3)")
+  unanswered_->setText(QStringLiteral("Insurance left unanswered: %1, cost %2 bets (%3)")
                            .arg(u.decisions)
                            .arg(Three(u.costBets), MoneyText(u.costMoney)));
   grid_->Show(f, standard_);
