@@ -247,7 +247,7 @@ void StatisticsWindow::Refresh() {
     } else if (!change.added.empty()) {
       AddToChart(change.added);
     }
-    if (change.mistakes) ShowMistakes();
+    if (change.mistakes[static_cast<std::size_t>(standard_)]) ShowMistakes();
   }
   ShowFigures(0, model_.Session(), model_.SessionPractice());
   ShowFigures(1, model_.AllTime(), model_.AllTimePractice());

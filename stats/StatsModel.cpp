@@ -34,7 +34,7 @@ StatsModel::Change StatsModel::Update() {
   if (!loaded_ || store_.Clears() != clears_ || session.size() < sessionRounds_) {
     change.reloaded = true;
     change.added = Reload();
-    change.mistakes = true;
+    change.mistakes.fill(true);
     return change;
   }
   for (; sessionRounds_ < session.size(); ++sessionRounds_) {
@@ -47,7 +47,7 @@ StatsModel::Change StatsModel::Update() {
     for (std::size_t s = 0; s < lastMistakes_.size(); ++s) {
       std::vector<Decision> latest = bj::LastMistakes({round}, mistakes_, static_cast<Standard>(s));
       if (latest.empty()) continue;
-      change.mistakes = true;
+      change.mistakes[s] = true;
       latest.insert(latest.end(), lastMistakes_[s].begin(), lastMistakes_[s].end());
       latest.resize(std::min(latest.size(), mistakes_));
       lastMistakes_[s] = std::move(latest);

@@ -24,7 +24,7 @@ class StatsModel {
   struct Change {
     bool reloaded = false;            // the history was cleared (or never read): read in full
     std::vector<RunningPoint> added;  // the totals after each round added (all of them on a reload)
-    bool mistakes = false;            // the last mistakes changed
+    std::array<bool, 3> mistakes{};   // the last mistakes under each standard changed
   };
   // Adds the rounds and answers recorded since the last reading.
   Change Update();
