@@ -31,7 +31,7 @@ constexpr int kHistoryRounds = 200'000;
 Money Dollars(int d) { return Money{d} * kMoneyUnit; }
 
 // A round such as a player makes: one hand (a split now and then), one to three decisions, a
-// mistake in about one decision of eight.
+// mistake in about one decision of eight, graded by the chart and the count too.
 RoundSummary MakeRound(std::mt19937& random, int64_t at) {
   auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
   RoundSummary r;
@@ -66,6 +66,12 @@ RoundSummary MakeRound(std::mt19937& random, int64_t at) {
     d.chosen = mistake ? static_cast<Play>((static_cast<int>(d.best) + 1) % 4) : d.best;
     d.chosenValue =
         mistake ? d.bestValue - static_cast<float>(1 + pick(300)) / 1000.0f : d.bestValue;
+    // The chart and the index differ from the best play now and then, and from each other.
+    d.chartPlay = pick(10) == 0 ? static_cast<Play>((static_cast<int>(d.best) + 2) % 4) : d.best;
+    d.chartValue = d.chartPlay == d.best ? d.bestValue : d.bestValue - 0.02f;
+    d.countPlay = pick(3) == 0 ? d.best : d.chartPlay;
+    d.countValue = d.countPlay == d.best ? d.bestValue : d.chartValue;
+    d.trueCount = pick(11) - 5;
     d.stake = r.bet;
     d.valued = true;
     r.decisions.push_back(d);

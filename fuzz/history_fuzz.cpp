@@ -88,10 +88,20 @@ RoundSummary DecodeRound(Bytes& in, bool tame) {
     for (int c = 2 + in.Small(4); c > 0; --c) d.cards.push_back(rank());
     d.total = tame ? 2 + in.Small(20) : in.Take<int32_t>();
     d.kind = static_cast<PositionKind>(tame ? in.Small(4) : in.Take<uint8_t>());
-    d.chosen = static_cast<Play>(tame ? in.Small(7) : in.Take<uint8_t>());
-    d.chosenValue = tame ? static_cast<float>(in.Take<int8_t>()) / 32 : in.Take<float>();
-    d.best = static_cast<Play>(tame ? in.Small(7) : in.Take<uint8_t>());
-    d.bestValue = tame ? static_cast<float>(in.Take<int8_t>()) / 32 : in.Take<float>();
+    const auto play = [&] { return static_cast<Play>(tame ? in.Small(8) : in.Take<uint8_t>()); };
+    const auto value = [&] {
+      return tame ? static_cast<float>(in.Take<int8_t>()) / 32 : in.Take<float>();
+    };
+    d.chosen = play();
+    d.chosenValue = value();
+    d.best = play();
+    d.bestValue = value();
+    d.standardsKnown = in.Small(4) != 0;
+    d.chartPlay = play();
+    d.chartValue = value();
+    d.countPlay = play();
+    d.countValue = value();
+    d.trueCount = tame ? in.Small(41) - 20 : in.Take<int32_t>();
     d.stake = tame ? r.bet : in.Take<int64_t>();
     d.valued = in.Small(2) == 1;
     r.decisions.push_back(d);
@@ -121,9 +131,13 @@ bool InRange(const RoundSummary& r) {
   }
   for (const Decision& d : r.decisions) {
     if (d.upCard < 1 || d.upCard > 10 || !Ranks(d.cards) || d.total < 2 || d.total > 21 ||
-        d.kind > PositionKind::Insurance || d.chosen > Play::NoInsurance ||
-        d.best > Play::NoInsurance || !std::isfinite(d.chosenValue) ||
-        !std::isfinite(d.bestValue) || d.stake < 0) {
+        d.kind > PositionKind::Insurance || d.chosen > Play::NoAnswer || d.best > Play::NoAnswer ||
+        !std::isfinite(d.chosenValue) || !std::isfinite(d.bestValue) || d.stake < 0) {
+      return false;
+    }
+    if (d.standardsKnown && (d.chartPlay > Play::NoAnswer || d.countPlay > Play::NoAnswer ||
+                             !std::isfinite(d.chartValue) || !std::isfinite(d.countValue) ||
+                             d.trueCount < -60 || d.trueCount > 60)) {
       return false;
     }
   }
@@ -134,7 +148,11 @@ bool Same(const RoundSummary& a, const RoundSummary& b) {
   const auto sameDecision = [](const Decision& x, const Decision& y) {
     return x.upCard == y.upCard && x.cards == y.cards && x.total == y.total && x.kind == y.kind &&
            x.chosen == y.chosen && x.chosenValue == y.chosenValue && x.best == y.best &&
-           x.bestValue == y.bestValue && x.stake == y.stake && x.valued == y.valued;
+           x.bestValue == y.bestValue && x.stake == y.stake && x.valued == y.valued &&
+           x.standardsKnown == y.standardsKnown &&
+           (!x.standardsKnown || (x.chartPlay == y.chartPlay && x.chartValue == y.chartValue &&
+                                  x.countPlay == y.countPlay && x.countValue == y.countValue &&
+                                  x.trueCount == y.trueCount));
   };
   const Rules& p = a.rules;
   const Rules& q = b.rules;
@@ -167,6 +185,12 @@ void CheckFigures(const std::vector<RoundSummary>& rounds) {
   BJ_FUZZ_CHECK(byKind == f.grades.decisions);
   BJ_FUZZ_CHECK(RunningTotals(rounds).size() == rounds.size());
   BJ_FUZZ_CHECK(LastMistakes(rounds, 50).size() <= 50);
+  // Each standard grades the same decisions, and none makes more mistakes than there are.
+  for (const auto& [key, sums] : f.positions) {
+    for (const MistakeSums& m : sums.by) {
+      BJ_FUZZ_CHECK(m.mistakes >= 0 && m.mistakes <= sums.decisions);
+    }
+  }
 }
 
 void Quiet(const QString&) {}

@@ -126,6 +126,8 @@ void Navigator::ShowStatistics() {
   if (!statistics_) {
     statistics_ = std::make_unique<StatisticsWindow>(*history_);
   }
+  // Opened on the standard the player grades by; once open, his own choice stays.
+  if (!statistics_->isVisible()) statistics_->SetStandard(app_.settings.preferences().standard);
   statistics_->Refresh();
   ShowInFront(statistics_.get());
 }

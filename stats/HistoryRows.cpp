@@ -21,7 +21,8 @@ constexpr int kMaxHands = 2;                              // one, or two after a
 constexpr Money kMaxBet = Money{1'000'000} * kMoneyUnit;  // far above any chip
 constexpr Money kMaxWonPerBet = 8;                        // two doubled hands are 4
 constexpr double kMaxValue = 10;                          // values are per bet: at most 4
-constexpr int kLastPlay = static_cast<int>(Play::NoInsurance);
+constexpr int kLastPlay = static_cast<int>(Play::NoAnswer);
+constexpr int kMaxTrueCount = 60;  // far beyond any count a shoe gives
 constexpr int kLastKind = static_cast<int>(PositionKind::Insurance);
 
 // ---- values as the database keeps them ----
@@ -173,6 +174,7 @@ class RowReader {
     Check(number && std::isfinite(d) && std::fabs(d) <= kMaxValue);
     return bad_ ? 0.0f : static_cast<float>(d);
   }
+  bool Null(int column) const { return q_.value(column).isNull(); }
   QString Text(int column) {
     const QVariant v = q_.value(column);
     Check(!v.isNull() && v.typeId() == QMetaType::QString);
@@ -202,16 +204,16 @@ QVariantList RoundValues(const RoundSummary& r) {
 }
 
 QVariantList DecisionValues(const Decision& d) {
-  return {QVariant(d.upCard),
-          TextColumn(JoinRanks(d.cards)),
-          QVariant(d.total),
-          QVariant(static_cast<int>(d.kind)),
-          QVariant(static_cast<int>(d.chosen)),
-          ValueColumn(d.chosenValue),
-          QVariant(static_cast<int>(d.best)),
-          ValueColumn(d.bestValue),
-          QVariant::fromValue<qint64>(d.stake),
-          QVariant(d.valued ? 1 : 0)};
+  return {QVariant(d.upCard), TextColumn(JoinRanks(d.cards)), QVariant(d.total),
+          QVariant(static_cast<int>(d.kind)), QVariant(static_cast<int>(d.chosen)),
+          ValueColumn(d.chosenValue), QVariant(static_cast<int>(d.best)), ValueColumn(d.bestValue),
+          QVariant::fromValue<qint64>(d.stake), QVariant(d.valued ? 1 : 0),
+          // A decision that does not know the other standards' verdicts keeps none.
+          d.standardsKnown ? QVariant(static_cast<int>(d.chartPlay)) : QVariant(),
+          d.standardsKnown ? ValueColumn(d.chartValue) : QVariant(),
+          d.standardsKnown ? QVariant(static_cast<int>(d.countPlay)) : QVariant(),
+          d.standardsKnown ? ValueColumn(d.countValue) : QVariant(),
+          d.standardsKnown ? QVariant(d.trueCount) : QVariant()};
 }
 
 // Columns: id, ended_at, rules, bet, won, dealer, hands, results, blackjack, doubles, split,
@@ -239,10 +241,13 @@ bool ReadRound(const QSqlQuery& q, RoundSummary* r) {
 }
 
 // Columns: round_id, up_card, cards, total, kind, chosen, chosen_value, best, best_value,
-// stake, valued.
+// stake, valued, chart_play, chart_value, count_play, count_value, true_count.
 const char* const kDecisionColumns =
     "round_id, up_card, cards, total, kind, chosen, chosen_value, best, best_value, stake, "
-    "valued";
+    "valued, chart_play, chart_value, count_play, count_value, true_count";
+const char* const kOlderDecisionColumns =
+    "round_id, up_card, cards, total, kind, chosen, chosen_value, best, best_value, stake, "
+    "valued, NULL, NULL, NULL, NULL, NULL";
 
 bool ReadDecision(const QSqlQuery& q, Decision* d) {
   RowReader row(q);
@@ -256,6 +261,18 @@ bool ReadDecision(const QSqlQuery& q, Decision* d) {
   d->bestValue = row.Value(8);
   d->stake = row.Int(9, 0, kMaxBet);
   d->valued = row.Flag(10);
+  // Kept before the other standards were graded: all five empty. One empty alone is damage.
+  int empty = 0;
+  for (int column = 11; column <= 15; ++column) empty += row.Null(column) ? 1 : 0;
+  d->standardsKnown = empty == 0;
+  if (d->standardsKnown) {
+    d->chartPlay = static_cast<Play>(row.Int(11, 0, kLastPlay));
+    d->chartValue = row.Value(12);
+    d->countPlay = static_cast<Play>(row.Int(13, 0, kLastPlay));
+    d->countValue = row.Value(14);
+    d->trueCount = static_cast<int>(row.Int(15, -kMaxTrueCount, kMaxTrueCount));
+  }
+  row.Check(empty == 0 || empty == 5);
   return !row.Bad();
 }
 

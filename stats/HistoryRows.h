@@ -14,12 +14,15 @@ namespace bj {
 // blackjack, doubles, split, surrendered, insurance.
 QVariantList RoundValues(const RoundSummary& round);
 // The columns of a decision after round_id and seq: up_card, cards, total, kind, chosen,
-// chosen_value, best, best_value, stake, valued.
+// chosen_value, best, best_value, stake, valued, chart_play, chart_value, count_play,
+// count_value, true_count (the last five NULL when the decision does not know them).
 QVariantList DecisionValues(const Decision& decision);
 
 // The select lists the readers take, in their order.
 extern const char* const kRoundColumns;
 extern const char* const kDecisionColumns;
+// The same from a file whose decisions have no columns for the other standards.
+extern const char* const kOlderDecisionColumns;
 
 // A row of kRoundColumns; its decisions are not read.
 bool ReadRound(const QSqlQuery& q, RoundSummary* round);

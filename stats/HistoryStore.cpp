@@ -146,50 +146,24 @@ HistoryStore::Fault HistoryStore::Open(QString* why) {
     return Fault::Other;
   }
   figures_ = version == kSchemaVersion;
+  standards_ = version == kSchemaVersion;
   if (version < kSchemaVersion) {
+    // An older file that cannot be written is still read, row by row.
+    const auto readOnly = [version](const QSqlError& error) {
+      return version >= 1 && Code(error) == 8;
+    };
     // IMMEDIATE: a second copy of the program starting at the same moment waits for the write
     // lock instead of reading first and then being refused it.
     if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
       const QSqlError error = q.lastError();
-      // A file of the first version that cannot be written is still read, row by row.
-      if (version == 1 && Code(error) == 8) return Fault::None;
+      if (readOnly(error)) return Fault::None;
       return failed(error);
-    }
-    QStringList schema;
-    if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
-      const QSqlError error = q.lastError();
-      q.exec(QStringLiteral("ROLLBACK"));
-      return failed(error);
-    }
-    if (q.value(0).toInt() < kSchemaVersion) {  // not done by another copy meanwhile
-      schema = {
-          // (Each statement in parentheses: made of several literals, on purpose.)
-          ("CREATE TABLE IF NOT EXISTS rounds(id INTEGER PRIMARY KEY, ended_at INTEGER NOT NULL, "
-           "rules TEXT NOT NULL, bet INTEGER NOT NULL, won INTEGER NOT NULL, dealer TEXT NOT "
-           "NULL, hands TEXT NOT NULL, results TEXT NOT NULL, blackjack INTEGER NOT NULL, "
-           "doubles INTEGER NOT NULL, split INTEGER NOT NULL, surrendered INTEGER NOT NULL, "
-           "insurance INTEGER NOT NULL)"),
-          ("CREATE TABLE IF NOT EXISTS decisions(round_id INTEGER NOT NULL, seq INTEGER NOT "
-           "NULL, up_card INTEGER NOT NULL, cards TEXT NOT NULL, total INTEGER NOT NULL, "
-           "kind INTEGER NOT NULL, chosen INTEGER NOT NULL, chosen_value REAL NOT NULL, "
-           "best INTEGER NOT NULL, best_value REAL NOT NULL, stake INTEGER NOT NULL, "
-           "valued INTEGER NOT NULL, PRIMARY KEY(round_id, seq))"),
-          ("CREATE TABLE IF NOT EXISTS practice(id INTEGER PRIMARY KEY, at INTEGER NOT NULL, "
-           "correct INTEGER NOT NULL)"),
-      };
-      // Version 2: each round's figures beside it.
-      schema << RoundFiguresSchema();
-      schema << QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion);
     }
     QSqlError error;
-    bool ok = true;
-    for (const QString& sql : schema) {
-      ok = q.exec(sql);
-      if (!ok) {
-        error = q.lastError();
-        break;
-      }
-    }
+    bool ok = q.exec(QStringLiteral("PRAGMA user_version")) && q.next();
+    // Not done by another copy meanwhile.
+    if (ok && q.value(0).toInt() < kSchemaVersion) ok = Upgrade(q, &error);
+    if (!ok && !error.isValid()) error = q.lastError();
     // The rounds of an older file are worked out once, here.
     ok = ok && CheckRounds(QSqlDatabase::database(connection_, false), &error);
     if (ok && !q.exec(QStringLiteral("COMMIT"))) {
@@ -198,12 +172,54 @@ HistoryStore::Fault HistoryStore::Open(QString* why) {
     }
     if (!ok) {
       q.exec(QStringLiteral("ROLLBACK"));
-      if (version == 1 && Code(error) == 8) return Fault::None;
+      if (readOnly(error)) return Fault::None;
       return failed(error);
     }
     figures_ = true;
+    standards_ = true;
   }
   return Fault::None;
+}
+
+bool HistoryStore::Upgrade(QSqlQuery& q, QSqlError* error) {
+  const auto run = [&q, error](const QString& sql) {
+    if (q.exec(sql)) return true;
+    *error = q.lastError();
+    return false;
+  };
+  // (Each statement in parentheses: made of several literals, on purpose.)
+  for (const char* sql : {
+           ("CREATE TABLE IF NOT EXISTS rounds(id INTEGER PRIMARY KEY, ended_at INTEGER NOT NULL, "
+            "rules TEXT NOT NULL, bet INTEGER NOT NULL, won INTEGER NOT NULL, dealer TEXT NOT "
+            "NULL, hands TEXT NOT NULL, results TEXT NOT NULL, blackjack INTEGER NOT NULL, "
+            "doubles INTEGER NOT NULL, split INTEGER NOT NULL, surrendered INTEGER NOT NULL, "
+            "insurance INTEGER NOT NULL)"),
+           ("CREATE TABLE IF NOT EXISTS decisions(round_id INTEGER NOT NULL, seq INTEGER NOT "
+            "NULL, up_card INTEGER NOT NULL, cards TEXT NOT NULL, total INTEGER NOT NULL, "
+            "kind INTEGER NOT NULL, chosen INTEGER NOT NULL, chosen_value REAL NOT NULL, "
+            "best INTEGER NOT NULL, best_value REAL NOT NULL, stake INTEGER NOT NULL, "
+            "valued INTEGER NOT NULL, PRIMARY KEY(round_id, seq))"),
+           ("CREATE TABLE IF NOT EXISTS practice(id INTEGER PRIMARY KEY, at INTEGER NOT NULL, "
+            "correct INTEGER NOT NULL)"),
+       }) {
+    if (!run(QString::fromLatin1(sql))) return false;
+  }
+  // Version 3: the chart's and the count's verdicts and the true count of each decision; those
+  // of before keep none (NULL), and read as not knowing them.
+  QStringList have;
+  if (!run(QStringLiteral("PRAGMA table_info(decisions)"))) return false;
+  while (q.next()) have << q.value(1).toString();
+  for (const char* column : {"chart_play INTEGER", "chart_value REAL", "count_play INTEGER",
+                             "count_value REAL", "true_count INTEGER"}) {
+    const QString definition = QString::fromLatin1(column);
+    if (have.contains(definition.section(QLatin1Char(' '), 0, 0))) continue;
+    if (!run(QStringLiteral("ALTER TABLE decisions ADD COLUMN ") + definition)) return false;
+  }
+  // Version 2, made again at 3: each round's figures beside it.
+  for (const QString& sql : RoundFiguresSchema()) {
+    if (!run(sql)) return false;
+  }
+  return run(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
 }
 
 bool HistoryStore::OpenOrMoveAside(QString* why, Fault* fault) {
@@ -369,8 +385,8 @@ bool HistoryStore::Write(const RoundSummary& r, QSqlError* error) {
   const QVariant id = q.lastInsertId();
   if (!q.prepare(QStringLiteral(
           "INSERT INTO decisions(round_id, seq, up_card, cards, total, kind, chosen, "
-          "chosen_value, best, best_value, stake, valued) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-          "?, ?)"))) {
+          "chosen_value, best, best_value, stake, valued, chart_play, chart_value, count_play, "
+          "count_value, true_count) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))) {
     return fail();
   }
   for (std::size_t i = 0; i < r.decisions.size(); ++i) {
@@ -408,9 +424,9 @@ std::vector<RoundSummary> HistoryStore::AllTime() const {
         out.push_back(std::move(r));
       }
     }
-    if (read && q.exec(QStringLiteral(
-                    "SELECT round_id, up_card, cards, total, kind, chosen, chosen_value, best, "
-                    "best_value, stake, valued FROM decisions ORDER BY round_id, seq"))) {
+    if (read && q.exec(QStringLiteral("SELECT %1 FROM decisions ORDER BY round_id, seq")
+                           .arg(QString::fromLatin1(standards_ ? kDecisionColumns
+                                                               : kOlderDecisionColumns)))) {
       while (q.next()) {
         const auto at = byId.find(q.value(0).toLongLong());
         if (at == byId.end()) continue;
@@ -466,13 +482,15 @@ HistoryFigures HistoryStore::AllTimeFigures(std::size_t mistakes) const {
   if (open_ && !clearWaits_ && !summed) return FigureHistory(AllTime(), mistakes);
   TellLeftOut(sums.leftOut);
   HistoryFigures out = std::move(sums.figures);
-  std::vector<RoundSummary>& latest = sums.mistakeRounds;
   for (const RoundSummary& r : waiting_) {
     Tally(out.figures, r);
     out.running.push_back(After(out.running.empty() ? RunningPoint{} : out.running.back(), r));
   }
-  latest.insert(latest.end(), waiting_.begin(), waiting_.end());
-  out.lastMistakes = LastMistakes(latest, mistakes);
+  for (std::size_t s = 0; s < out.lastMistakes.size(); ++s) {
+    std::vector<RoundSummary>& latest = sums.mistakeRounds[s];
+    latest.insert(latest.end(), waiting_.begin(), waiting_.end());
+    out.lastMistakes[s] = LastMistakes(latest, mistakes, static_cast<Standard>(s));
+  }
   return out;
 }
 

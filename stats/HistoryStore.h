@@ -17,6 +17,7 @@
 #include "stats/StatsFigures.h"
 
 class QSqlError;
+class QSqlQuery;
 
 namespace bj {
 
@@ -65,9 +66,10 @@ class HistoryStore {
   // Where a damaged file was moved to this run; empty when none was.
   const QString& MovedAside() const { return movedAside_; }
 
-  // 2: each round's figures kept beside it (stats/RoundFigures.h). A file of version 1 is
-  // brought up to date when opened, or read row by row when it cannot be written.
-  static constexpr int kSchemaVersion = 2;
+  // 2: each round's figures kept beside it (stats/RoundFigures.h). 3: each decision's verdicts
+  // by the chart and the count, and the true count. An older file is brought up to date when
+  // opened, or read row by row when it cannot be written.
+  static constexpr int kSchemaVersion = 3;
 
  private:
   enum class Fault { None, Busy, Damaged, Other };
@@ -77,6 +79,8 @@ class HistoryStore {
   };
 
   Fault Open(QString* why);
+  // Brings the file up to date, in the caller's write transaction.
+  static bool Upgrade(QSqlQuery& q, QSqlError* error);
   bool OpenOrMoveAside(QString* why, Fault* fault);
   void Close();
   bool Waits() const;
@@ -92,7 +96,8 @@ class HistoryStore {
   QString connection_;
   Warn warn_;
   bool open_ = false;
-  bool figures_ = false;  // the file keeps each round's figures
+  bool figures_ = false;    // the file keeps each round's figures
+  bool standards_ = false;  // its decisions have the other standards' columns
   int clears_ = 0;
   bool told_ = false;        // the player was told that the history waits
   bool clearWaits_ = false;  // "Clear history" still to be done in the file

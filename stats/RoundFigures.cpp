@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "stats/HistoryRows.h"
+#include "stats/StandardSums.h"
 
 namespace bj {
 
@@ -31,6 +32,8 @@ constexpr const char* kColumns[] = {
     "left_out",  // decisions out of range
     "given_away",
     "mistakes",
+    "chart_mistakes",
+    "count_mistakes",
     "hard_decisions",
     "hard_correct",
     "hard_cost",  // in CostUnits
@@ -48,9 +51,12 @@ constexpr const char* kColumns[] = {
     "insurance_cost",
     "insurance_money",
 };
-constexpr std::size_t kFirstKind = 13;  // hard_decisions
+constexpr std::size_t kFirstKind = 15;  // hard_decisions
 constexpr std::size_t kColumnCount = std::size(kColumns);
 static_assert(kColumnCount == kFirstKind + 4 * std::tuple_size_v<decltype(Figures::byKind)>);
+
+// The columns of the mistakes under each standard, by Standard.
+constexpr std::size_t kMistakes[] = {13, 14, 12};
 
 std::array<qint64, kColumnCount> FigureValues(bool ok, const Figures& f, int leftOut) {
   std::array<qint64, kColumnCount> v{};
@@ -68,6 +74,10 @@ std::array<qint64, kColumnCount> FigureValues(bool ok, const Figures& f, int lef
   v[10] = leftOut;
   v[11] = f.grades.costMoney;
   v[12] = f.grades.decisions - f.grades.correct;
+  for (const auto& [key, sums] : f.positions) {
+    v[kMistakes[0]] += sums.by[0].mistakes;
+    v[kMistakes[1]] += sums.by[1].mistakes;
+  }
   for (std::size_t k = 0; k < f.byKind.size(); ++k) {
     const GradeFigures& g = f.byKind[k];
     const std::size_t at = kFirstKind + 4 * k;
@@ -112,7 +122,7 @@ QString Sums() {
   for (std::size_t i = 1; i < kColumnCount; ++i) {
     const QString column = QString::fromLatin1(kColumns[i]);
     // Read round by round for the chart, or to pick the rounds with mistakes: not summed.
-    if (column == QLatin1String("given_away") || column == QLatin1String("mistakes")) {
+    if (column == QLatin1String("given_away") || column.endsWith(QLatin1String("mistakes"))) {
       sums << QStringLiteral("NULL");
       continue;
     }
@@ -132,40 +142,59 @@ QString Sums() {
 QStringList RoundFiguresSchema() {
   QStringList columns{QStringLiteral("round_id INTEGER PRIMARY KEY")};
   for (const char* c : kColumns) columns << QString::fromLatin1(c) + QStringLiteral(" INTEGER");
-  QStringList schema{QStringLiteral("CREATE TABLE IF NOT EXISTS round_figures(%1)")
-                         .arg(columns.join(QStringLiteral(", ")))};
+  // Made anew at each version: the figures are worked out again from the rows.
+  QStringList schema{
+      QStringLiteral("DROP TABLE IF EXISTS round_figures"),
+      QStringLiteral("CREATE TABLE round_figures(%1)").arg(columns.join(QStringLiteral(", ")))};
+  schema << StandardSumsSchema();
+  for (const char* name : {"round_added", "round_changed", "round_removed", "decision_added",
+                           "decision_changed", "decision_removed"}) {
+    schema << QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(QString::fromLatin1(name));
+  }
+  // A round already summed that changes, or goes, takes the standards' sums with it; a round
+  // of ours is summed when it is checked, its decisions written before.
+  const QString forget = QString::fromLatin1(kForgetStandardSums) + QStringLiteral("; ");
   // (Each statement in parentheses: made of several literals, on purpose.)
-  for (const char* sql : {
-           ("CREATE TABLE IF NOT EXISTS unchecked(round_id INTEGER PRIMARY KEY)"),
-           ("CREATE TRIGGER IF NOT EXISTS round_added AFTER INSERT ON rounds BEGIN "
-            "INSERT OR IGNORE INTO unchecked VALUES (new.id); END"),
-           ("CREATE TRIGGER IF NOT EXISTS round_changed AFTER UPDATE ON rounds BEGIN "
-            "INSERT OR IGNORE INTO unchecked VALUES (old.id), (new.id); "
-            "DELETE FROM round_figures WHERE round_id IN (old.id, new.id); END"),
-           ("CREATE TRIGGER IF NOT EXISTS round_removed AFTER DELETE ON rounds BEGIN "
-            "DELETE FROM round_figures WHERE round_id = old.id; END"),
-           ("CREATE TRIGGER IF NOT EXISTS decision_added AFTER INSERT ON decisions BEGIN "
-            "INSERT OR IGNORE INTO unchecked VALUES (new.round_id); "
-            "DELETE FROM round_figures WHERE round_id = new.round_id; END"),
-           ("CREATE TRIGGER IF NOT EXISTS decision_changed AFTER UPDATE ON decisions BEGIN "
-            "INSERT OR IGNORE INTO unchecked VALUES (old.round_id), (new.round_id); "
-            "DELETE FROM round_figures WHERE round_id IN (old.round_id, new.round_id); END"),
+  for (const QString& sql : {
+           QStringLiteral("CREATE TABLE IF NOT EXISTS unchecked(round_id INTEGER PRIMARY KEY)"),
+           QStringLiteral("CREATE TRIGGER round_added AFTER INSERT ON rounds BEGIN "
+                          "INSERT OR IGNORE INTO unchecked VALUES (new.id); END"),
+           QStringLiteral("CREATE TRIGGER round_changed AFTER UPDATE ON rounds BEGIN ") + forget +
+               QStringLiteral("INSERT OR IGNORE INTO unchecked VALUES (old.id), (new.id); "
+                              "DELETE FROM round_figures WHERE round_id IN (old.id, new.id); END"),
+           QStringLiteral("CREATE TRIGGER round_removed AFTER DELETE ON rounds BEGIN ") + forget +
+               QStringLiteral("DELETE FROM round_figures WHERE round_id = old.id; END"),
+           QStringLiteral("CREATE TRIGGER decision_added AFTER INSERT ON decisions BEGIN "
+                          "DELETE FROM standard_sums WHERE EXISTS (SELECT 1 FROM round_figures "
+                          "WHERE round_id = new.round_id); "
+                          "INSERT OR IGNORE INTO unchecked VALUES (new.round_id); "
+                          "DELETE FROM round_figures WHERE round_id = new.round_id; END"),
+           QStringLiteral("CREATE TRIGGER decision_changed AFTER UPDATE ON decisions BEGIN ") +
+               forget +
+               QStringLiteral("INSERT OR IGNORE INTO unchecked VALUES (old.round_id), "
+                              "(new.round_id); DELETE FROM round_figures WHERE round_id IN "
+                              "(old.round_id, new.round_id); END"),
            // A round's decisions removed with it need no second look.
-           ("CREATE TRIGGER IF NOT EXISTS decision_removed AFTER DELETE ON decisions "
-            "WHEN EXISTS (SELECT 1 FROM rounds WHERE id = old.round_id) BEGIN "
-            "INSERT OR IGNORE INTO unchecked VALUES (old.round_id); "
-            "DELETE FROM round_figures WHERE round_id = old.round_id; END"),
-           ("INSERT OR IGNORE INTO unchecked SELECT id FROM rounds"),
+           QStringLiteral("CREATE TRIGGER decision_removed AFTER DELETE ON decisions "
+                          "WHEN EXISTS (SELECT 1 FROM rounds WHERE id = old.round_id) BEGIN ") +
+               forget +
+               QStringLiteral("INSERT OR IGNORE INTO unchecked VALUES (old.round_id); "
+                              "DELETE FROM round_figures WHERE round_id = old.round_id; END"),
+           QStringLiteral("INSERT OR IGNORE INTO unchecked SELECT id FROM rounds"),
        }) {
-    schema << QString::fromLatin1(sql);
+    schema << sql;
   }
   return schema;
 }
 
-bool CheckRounds(const QSqlDatabase& db, QSqlError* error) {
+namespace {
+
+// Reads the rounds `which` selects (a condition on their id) with their decisions, checked as
+// any reading checks them, and hands each to `take(id, ok, round, decisions left out)`.
+template <typename Take>
+bool ReadRounds(const QSqlDatabase& db, const QString& which, QSqlError* error, Take take) {
   QSqlQuery rounds(db);
   QSqlQuery decisions(db);
-  QSqlQuery insert(db);
   const auto fail = [error](const QSqlQuery& q) {
     *error = q.lastError();
     return false;
@@ -173,17 +202,15 @@ bool CheckRounds(const QSqlDatabase& db, QSqlError* error) {
   rounds.setForwardOnly(true);
   decisions.setForwardOnly(true);
   // Both in order of the round, read side by side as the full reading reads them.
-  if (!rounds.exec(QStringLiteral("SELECT %1 FROM rounds WHERE id IN (SELECT round_id FROM "
-                                  "unchecked) ORDER BY id")
-                       .arg(QString::fromLatin1(kRoundColumns)))) {
+  if (!rounds.exec(QStringLiteral("SELECT %1 FROM rounds WHERE %2 ORDER BY id")
+                       .arg(QString::fromLatin1(kRoundColumns), which.arg(QStringLiteral("id"))))) {
     return fail(rounds);
   }
-  if (!decisions.exec(QStringLiteral("SELECT %1 FROM decisions WHERE round_id IN (SELECT round_id "
-                                     "FROM unchecked) ORDER BY round_id, seq")
-                          .arg(QString::fromLatin1(kDecisionColumns)))) {
+  if (!decisions.exec(
+          QStringLiteral("SELECT %1 FROM decisions WHERE %2 ORDER BY round_id, seq")
+              .arg(QString::fromLatin1(kDecisionColumns), which.arg(QStringLiteral("round_id"))))) {
     return fail(decisions);
   }
-  if (!insert.prepare(Insert())) return fail(insert);
   bool more = decisions.next();
   while (rounds.next()) {
     const qint64 id = rounds.value(0).toLongLong();
@@ -200,17 +227,46 @@ bool CheckRounds(const QSqlDatabase& db, QSqlError* error) {
         ++leftOut;
       }
     }
-    Figures f;
-    if (ok) Tally(f, r);
-    insert.addBindValue(id);
-    for (qint64 v : FigureValues(ok, f, leftOut)) insert.addBindValue(v);
-    if (!insert.exec()) return fail(insert);
+    if (!take(id, ok, r, leftOut)) return false;
   }
   if (rounds.lastError().isValid()) return fail(rounds);
   if (decisions.lastError().isValid()) return fail(decisions);
-  rounds.finish();
-  decisions.finish();
-  return insert.exec(QStringLiteral("DELETE FROM unchecked")) || fail(insert);
+  return true;
+}
+
+}  // namespace
+
+bool CheckRounds(const QSqlDatabase& db, QSqlError* error) {
+  QSqlQuery insert(db);
+  const auto fail = [error](const QSqlQuery& q) {
+    *error = q.lastError();
+    return false;
+  };
+  bool kept = false;
+  if (!StandardSumsKept(insert, &kept)) return fail(insert);
+  if (!insert.prepare(Insert())) return fail(insert);
+  Figures added;  // the standards' sums of the rounds checked
+  const bool read = ReadRounds(db, QStringLiteral("%1 IN (SELECT round_id FROM unchecked)"), error,
+                               [&](qint64 id, bool ok, const RoundSummary& r, int leftOut) {
+                                 Figures f;
+                                 if (ok) Tally(f, r);
+                                 if (ok && kept) Tally(added, r);
+                                 insert.addBindValue(id);
+                                 for (qint64 v : FigureValues(ok, f, leftOut))
+                                   insert.addBindValue(v);
+                                 return insert.exec() || fail(insert);
+                               });
+  if (!read) return false;
+  if (!insert.exec(QStringLiteral("DELETE FROM unchecked"))) return fail(insert);
+  if (kept) return AddStandardSums(insert, added, false, error);
+  // Not kept (a round changed, or a new file): every round's, worked out again.
+  Figures all;
+  return ReadRounds(db, QStringLiteral("%1 IS NOT NULL"), error,
+                    [&all](qint64, bool ok, const RoundSummary& r, int) {
+                      if (ok) Tally(all, r);
+                      return true;
+                    }) &&
+         AddStandardSums(insert, all, true, error);
 }
 
 bool ReadSums(QSqlQuery& q, std::size_t mistakes, SummedHistory* out) {
@@ -265,22 +321,30 @@ bool ReadSums(QSqlQuery& q, std::size_t mistakes, SummedHistory* out) {
     running.push_back(at);
   }
 
-  // The latest rounds with a mistake, and their decisions as the full reading takes them.
-  if (!q.prepare(QStringLiteral("SELECT %1 FROM decisions WHERE round_id IN (SELECT round_id FROM "
-                                "round_figures WHERE ok = 1 AND mistakes > 0 ORDER BY round_id "
-                                "DESC LIMIT ?) ORDER BY round_id, seq")
-                     .arg(QString::fromLatin1(kDecisionColumns)))) {
-    return false;
-  }
-  q.addBindValue(static_cast<qint64>(mistakes));
-  if (!q.exec()) return false;
-  qint64 round = 0;
-  while (q.next()) {
-    const qint64 id = q.value(0).toLongLong();
-    if (out->mistakeRounds.empty() || id != round) out->mistakeRounds.emplace_back();
-    round = id;
-    Decision d;
-    if (ReadDecision(q, &d)) out->mistakeRounds.back().decisions.push_back(std::move(d));
+  // The standards' sums by position and by day.
+  if (!ReadStandardSums(q, &f)) return false;
+
+  // The latest rounds with a mistake under each standard, and their decisions as the full
+  // reading takes them.
+  for (std::size_t s = 0; s < out->mistakeRounds.size(); ++s) {
+    if (!q.prepare(QStringLiteral("SELECT %1 FROM decisions WHERE round_id IN (SELECT round_id "
+                                  "FROM round_figures WHERE ok = 1 AND %2 > 0 ORDER BY round_id "
+                                  "DESC LIMIT ?) ORDER BY round_id, seq")
+                       .arg(QString::fromLatin1(kDecisionColumns),
+                            QString::fromLatin1(kColumns[kMistakes[s]])))) {
+      return false;
+    }
+    q.addBindValue(static_cast<qint64>(mistakes));
+    if (!q.exec()) return false;
+    std::vector<RoundSummary>& rounds = out->mistakeRounds[s];
+    qint64 round = 0;
+    while (q.next()) {
+      const qint64 id = q.value(0).toLongLong();
+      if (rounds.empty() || id != round) rounds.emplace_back();
+      round = id;
+      Decision d;
+      if (ReadDecision(q, &d)) rounds.back().decisions.push_back(std::move(d));
+    }
   }
   return true;
 }

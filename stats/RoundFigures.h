@@ -8,6 +8,7 @@
 // table `unchecked` (ours when written, another program's, an older file's when it is brought
 // up to date) and drop its figures; CheckRounds works them out again.
 #include <QStringList>
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -19,7 +20,7 @@ class QSqlQuery;
 
 namespace bj {
 
-// The tables and triggers, added to a file of the first version's schema (in order, in the
+// The tables and triggers, made anew on a file of an older version's schema (in order, in the
 // caller's write transaction). The rounds already there are left unchecked.
 QStringList RoundFiguresSchema();
 
@@ -27,13 +28,13 @@ QStringList RoundFiguresSchema();
 // the caller's write transaction; false on an error, told in `error`.
 bool CheckRounds(const QSqlDatabase& db, QSqlError* error);
 
-// The history's figures from the sums, and the rounds that may hold the last `mistakes`
-// mistakes (their decisions only, the oldest first). False when some round is still to be
-// checked: then only every row tells. In the caller's read transaction.
+// The history's figures from the sums, and for each standard the rounds that may hold its last
+// `mistakes` mistakes (their decisions only, the oldest first). False when some round is still to
+// be checked: then only every row tells. In the caller's read transaction.
 struct SummedHistory {
   HistoryFigures figures;
-  std::vector<RoundSummary> mistakeRounds;
-  int leftOut = 0;  // rounds and decisions out of range
+  std::array<std::vector<RoundSummary>, 3> mistakeRounds;  // indexed by Standard
+  int leftOut = 0;                                         // rounds and decisions out of range
 };
 bool ReadSums(QSqlQuery& q, std::size_t mistakes, SummedHistory* out);
 

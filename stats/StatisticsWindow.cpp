@@ -2,6 +2,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,14 +12,18 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
 
 #include "present/Format.h"
-#include "present/PlayWords.h"
+#include "present/GradeWords.h"
+#include "stats/DayChart.h"
 #include "stats/HistoryStore.h"
+#include "stats/MistakeGrid.h"
+#include "stats/StandardFigures.h"
 #include "widgets/MessageBox.h"
 
 namespace bj {
@@ -27,6 +32,7 @@ namespace {
 
 QString MoneyText(Money m) { return QString::fromStdString(FormatMoney(m)); }
 QString Bets(double v) { return QString::fromStdString(FormatNumber(v, "#0.000")); }
+QString Three(double v) { return QString::fromStdString(FormatNumber(v, "##.000")); }
 QString Percent(const GradeFigures& g) {
   return g.decisions == 0 ? QStringLiteral("-")
                           : QStringLiteral("%1%").arg(g.PercentCorrect(), 0, 'f', 1);
@@ -59,6 +65,21 @@ struct KindRow {
   const char* key;
   const char* caption;
 };
+constexpr Standard kStandards[] = {Standard::Chart, Standard::Count, Standard::Perfect};
+
+// The header of the column with the standard's play.
+QString StandardColumn(Standard s) {
+  switch (s) {
+    case Standard::Chart:
+      return QStringLiteral("Chart");
+    case Standard::Count:
+      return QStringLiteral("Index");
+    case Standard::Perfect:
+      break;
+  }
+  return QStringLiteral("Best");
+}
+
 constexpr KindRow kKinds[] = {{PositionKind::Hard, "hard", "Hard totals"},
                               {PositionKind::Soft, "soft", "Soft totals"},
                               {PositionKind::Pair, "pairs", "Pairs"},
@@ -70,26 +91,6 @@ QString Name(const QString& key, int column) {
 }
 
 }  // namespace
-
-QString CardText(int rank) { return rank == 1 ? QStringLiteral("A") : QString::number(rank); }
-
-QString HandText(const Decision& d) {
-  QStringList cards;
-  for (int r : d.cards) cards << CardText(r);
-  QString text = cards.join(QLatin1Char(','));
-  switch (d.kind) {
-    case PositionKind::Soft:
-      return text + QStringLiteral(" (soft %1)").arg(d.total);
-    case PositionKind::Hard:
-      return text + QStringLiteral(" (%1)").arg(d.total);
-    case PositionKind::Pair:
-    case PositionKind::Insurance:
-      return text;
-  }
-  return text;
-}
-
-QString PlayName(Play play) { return QString::fromLatin1(WordsOf(play).full); }
 
 StatisticsWindow::StatisticsWindow(HistoryStore& store, QWidget* parent)
     : QWidget(parent, Qt::Window), store_(store), model_(store, kMistakesShown) {
@@ -121,6 +122,7 @@ StatisticsWindow::StatisticsWindow(HistoryStore& store, QWidget* parent)
     AddRow(grid, key + QStringLiteral("Correct"), caption + QStringLiteral(": correct"));
     AddRow(grid, key + QStringLiteral("Cost"), caption + QStringLiteral(": given away"));
   }
+  AddRow(grid, QStringLiteral("unanswered"), QStringLiteral("Insurance unanswered"));
   AddRow(grid, QStringLiteral("practiceTries"), QStringLiteral("Count checks"));
   AddRow(grid, QStringLiteral("practiceCorrect"), QStringLiteral("Counts right"));
   grid->setRowStretch(grid->rowCount(), 1);
@@ -130,18 +132,44 @@ StatisticsWindow::StatisticsWindow(HistoryStore& store, QWidget* parent)
   chart_->setRenderHint(QPainter::Antialiasing);
   chart_->setMinimumSize(360, 220);
 
-  mistakes_ = new QTableWidget(0, 5, this);
+  mistakes_ = new QTableWidget(0, 6, this);
   mistakes_->setObjectName(QStringLiteral("tblMistakes"));
   mistakes_->setHorizontalHeaderLabels({QStringLiteral("Dealer"), QStringLiteral("Hand"),
-                                        QStringLiteral("Chosen"), QStringLiteral("Best"),
-                                        QStringLiteral("Cost")});
+                                        QStringLiteral("Chosen"), StandardColumn(standard_),
+                                        QStringLiteral("Cost"), QStringLiteral("True count")});
   mistakes_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   mistakes_->verticalHeader()->hide();
   mistakes_->setWordWrap(false);
   mistakes_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   mistakes_->horizontalHeader()->setStretchLastSection(true);
-  auto* mistakesBox = new QGroupBox(QStringLiteral("Last %1 mistakes").arg(kMistakesShown), this);
-  (new QVBoxLayout(mistakesBox))->addWidget(mistakes_);
+
+  // The standard the figures, the grid, the list and the days are graded by.
+  standards_ = new QComboBox(this);
+  standards_->setObjectName(QStringLiteral("cboStandard"));
+  for (const Standard st : kStandards)
+    standards_->addItem(QString::fromLatin1(StandardCaption(st)));
+  standards_->setCurrentIndex(static_cast<int>(standard_));
+  auto* gradeBy = new QLabel(QStringLiteral("&Grade by:"), this);
+  gradeBy->setBuddy(standards_);
+  connect(standards_, &QComboBox::currentIndexChanged, this,
+          [this](int index) { SetStandard(static_cast<Standard>(index)); });
+  summary_ = new QLabel(this);
+  summary_->setObjectName(QStringLiteral("lblStandardSummary"));
+  summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  threeShares_ = new QLabel(this);
+  threeShares_->setObjectName(QStringLiteral("lblThreeStandards"));
+  unanswered_ = new QLabel(this);
+  unanswered_->setObjectName(QStringLiteral("lblUnanswered"));
+  for (QLabel* label : {summary_, threeShares_, unanswered_}) label->setWordWrap(true);
+
+  grid_ = new MistakeGrid(this);
+  days_ = new DayChart(this);
+  auto* tabs = new QTabWidget(this);
+  tabs->setObjectName(QStringLiteral("tabStatistics"));
+  tabs->addTab(grid_, QStringLiteral("Mistakes by hand"));
+  tabs->addTab(mistakes_, QStringLiteral("Last %1 mistakes").arg(kMistakesShown));
+  tabs->addTab(days_, QStringLiteral("By day"));
+  tabs->addTab(chart_, QStringLiteral("Money"));
 
   historyNote_ = new QLabel(this);
   historyNote_->setObjectName(QStringLiteral("lblHistoryNote"));
@@ -152,9 +180,15 @@ StatisticsWindow::StatisticsWindow(HistoryStore& store, QWidget* parent)
   close->setObjectName(QStringLiteral("cmdClose"));
   connect(close, &QPushButton::clicked, this, &QWidget::close);
 
+  auto* standard = new QHBoxLayout;
+  standard->addWidget(gradeBy);
+  standard->addWidget(standards_);
+  standard->addWidget(threeShares_, 1);
   auto* right = new QVBoxLayout;
-  right->addWidget(chart_, 3);
-  right->addWidget(mistakesBox, 2);
+  right->addLayout(standard);
+  right->addWidget(summary_);
+  right->addWidget(unanswered_);
+  right->addWidget(tabs, 1);
   // A small window scrolls the figures rather than squeezing their rows.
   auto* figuresScroll = new QScrollArea(this);
   figuresScroll->setWidget(figures);
@@ -213,10 +247,11 @@ void StatisticsWindow::Refresh() {
     } else if (!change.added.empty()) {
       AddToChart(change.added);
     }
-    if (change.mistakes) ShowMistakes();
+    if (change.mistakes[static_cast<std::size_t>(standard_)]) ShowMistakes();
   }
   ShowFigures(0, model_.Session(), model_.SessionPractice());
   ShowFigures(1, model_.AllTime(), model_.AllTimePractice());
+  ShowStandard();
   QString note;
   if (store_.Waiting() > 0) {
     note = QStringLiteral("%1 waiting to be written to the history file; all time counts them.")
@@ -242,13 +277,17 @@ void StatisticsWindow::ShowFigures(int column, const Figures& f, const PracticeF
   SetFigure(QStringLiteral("surrenders"), column, n(f.surrenders));
   SetFigure(QStringLiteral("insuranceTaken"), column, n(f.insuranceTaken));
   SetFigure(QStringLiteral("won"), column, MoneyText(f.won));
-  SetFigure(QStringLiteral("decisions"), column, n(f.grades.decisions));
-  SetFigure(QStringLiteral("correct"), column, Percent(f.grades));
-  SetFigure(QStringLiteral("costBets"), column, Bets(f.grades.costBets));
-  SetFigure(QStringLiteral("costMoney"), column, MoneyText(f.grades.costMoney));
+  // Graded by the chosen standard; the insurance questions left unanswered are told apart.
+  const GradeFigures all = Graded(f, standard_);
+  SetFigure(QStringLiteral("decisions"), column, n(all.decisions));
+  SetFigure(QStringLiteral("correct"), column, Percent(all));
+  SetFigure(QStringLiteral("costBets"), column, Bets(all.costBets));
+  SetFigure(QStringLiteral("costMoney"), column, MoneyText(all.costMoney));
+  const GradeFigures unanswered = Unanswered(f, standard_);
+  SetFigure(QStringLiteral("unanswered"), column, n(unanswered.decisions));
   for (const KindRow& k : kKinds) {
     const QString key = QString::fromLatin1(k.key);
-    const GradeFigures& g = f.Of(k.kind);
+    const GradeFigures g = GradedKind(f, standard_, k.kind);
     SetFigure(key + QStringLiteral("Decisions"), column, n(g.decisions));
     SetFigure(key + QStringLiteral("Correct"), column, Percent(g));
     SetFigure(key + QStringLiteral("Cost"), column,
@@ -338,25 +377,68 @@ void StatisticsWindow::SetAxes() {
 }
 
 void StatisticsWindow::ShowMistakes() {
-  const std::vector<Decision>& list = model_.LastMistakes();
+  const std::vector<Decision>& list = model_.LastMistakes(standard_);
+  const Standard by = standard_;
   // The columns fitted to their contents once, when all are in, not at every cell.
   QHeaderView* header = mistakes_->horizontalHeader();
   header->setSectionResizeMode(QHeaderView::Interactive);
+  mistakes_->setHorizontalHeaderItem(3, new QTableWidgetItem(StandardColumn(by)));
   mistakes_->setRowCount(static_cast<int>(list.size()));
   for (int row = 0; row < static_cast<int>(list.size()); ++row) {
     const Decision& d = list[static_cast<std::size_t>(row)];
-    const QString cells[] = {CardText(d.upCard), HandText(d),
-                             PlayName(d.chosen) + QLatin1Char(' ') +
-                                 QString::fromStdString(FormatNumber(d.chosenValue, "##.000")),
-                             PlayName(d.best) + QLatin1Char(' ') +
-                                 QString::fromStdString(FormatNumber(d.bestValue, "##.000")),
-                             Bets(d.Cost()) + QStringLiteral(" = ") + MoneyText(CostInMoney(d))};
-    for (int column = 0; column < 5; ++column) {
+    const float cost = by == Standard::Perfect ? d.Cost() : d.Cost(by);
+    const QString cells[] = {
+        CardText(d.upCard), HandText(d),
+        PlayName(d.chosen) + QLatin1Char(' ') + Three(d.chosenValue),
+        PlayName(d.StandardPlay(by)) + QLatin1Char(' ') + Three(d.StandardValue(by)),
+        Bets(cost) + QStringLiteral(" = ") + MoneyText(CostInMoney(d, by)),
+        // Kept since the count was graded too.
+        d.standardsKnown ? TrueCountText(d.trueCount) : QStringLiteral("-")};
+    for (int column = 0; column < 6; ++column) {
       auto* item = new QTableWidgetItem(cells[column]);
       mistakes_->setItem(row, column, item);
     }
   }
   header->setSectionResizeMode(QHeaderView::ResizeToContents);
+}
+
+void StatisticsWindow::SetStandard(Standard s) {
+  if (static_cast<std::size_t>(s) >= std::size(kStandards)) s = Standard::Chart;
+  if (standards_->currentIndex() != static_cast<int>(s)) {
+    standards_->setCurrentIndex(static_cast<int>(s));  // comes back here
+    return;
+  }
+  if (s == standard_) return;
+  standard_ = s;
+  ShowFigures(0, model_.Session(), model_.SessionPractice());
+  ShowFigures(1, model_.AllTime(), model_.AllTimePractice());
+  ShowMistakes();
+  ShowStandard();
+}
+
+void StatisticsWindow::ShowStandard() {
+  const Figures& f = model_.AllTime();
+  const GradeFigures g = Graded(f, standard_);
+  summary_->setText(
+      g.decisions == 0
+          ? QStringLiteral("No decisions graded yet.")
+          : QStringLiteral("All time by %1: %2 of %3 decisions right; the mistakes cost %4 "
+                           "bets (%5).")
+                .arg(QString::fromLatin1(StandardCaption(standard_)), Percent(g))
+                .arg(g.decisions)
+                .arg(Bets(g.costBets), MoneyText(g.costMoney)));
+  QStringList shares;
+  for (const Standard s : kStandards) {
+    shares << QStringLiteral("%1 %2").arg(QString::fromLatin1(StandardCaption(s)),
+                                          Percent(Graded(f, s)));
+  }
+  threeShares_->setText(QStringLiteral("Right: ") + shares.join(QStringLiteral(", ")));
+  const GradeFigures u = Unanswered(f, standard_);
+  unanswered_->setText(QStringLiteral("Insurance left unanswered: %1, cost %2 bets (%3)")
+                           .arg(u.decisions)
+                           .arg(Three(u.costBets), MoneyText(u.costMoney)));
+  grid_->Show(f, standard_);
+  days_->Show(f, standard_);
 }
 
 void StatisticsWindow::ClearHistory() {

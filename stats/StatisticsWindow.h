@@ -1,18 +1,22 @@
 #pragma once
-// "Statistics": this session and all time side by side, the chart of the money won and given
-// away, the last mistakes and the count practice. It reads the history and shows it; it plays
-// nothing.
+// "Statistics": this session and all time side by side under a grading standard the player
+// picks (at first the one he grades by), where the mistakes are on the chart, the last mistakes,
+// the share right by day, the chart of the money won and given away, and the count practice. It
+// reads the history and shows it; it plays nothing.
 #include <QHash>
 #include <QString>
 #include <QWidget>
 #include <array>
 #include <vector>
 
+#include "engine/Play.h"
 #include "stats/ChartLine.h"
+#include "stats/DecisionText.h"
 #include "stats/StatsFigures.h"
 #include "stats/StatsModel.h"
 
 class QChartView;
+class QComboBox;
 class QLabel;
 class QLineSeries;
 class QTableWidget;
@@ -21,7 +25,9 @@ class QValueAxis;
 
 namespace bj {
 
+class DayChart;
 class HistoryStore;
+class MistakeGrid;
 
 class StatisticsWindow : public QWidget {
   Q_OBJECT
@@ -40,6 +46,10 @@ class StatisticsWindow : public QWidget {
   // The text a row shows in a column ("rounds", "won", ...; column 0 this session, 1 all time).
   QString Figure(const QString& row, int column) const;
 
+  // The standard the decisions are shown graded by.
+  void SetStandard(Standard s);
+  Standard ShownStandard() const { return standard_; }
+
  private:
   void AddRow(QGridLayout* grid, const QString& key, const QString& caption);
   void ShowFigures(int column, const Figures& f, const PracticeFigures& practice);
@@ -49,9 +59,17 @@ class StatisticsWindow : public QWidget {
   void AddToChart(const std::vector<RunningPoint>& added);
   void SetAxes();
   void ShowMistakes();
+  void ShowStandard();
 
   HistoryStore& store_;
   StatsModel model_;
+  Standard standard_ = Standard::Chart;
+  QComboBox* standards_ = nullptr;
+  QLabel* summary_ = nullptr;      // the chosen standard's share right and cost, all time
+  QLabel* threeShares_ = nullptr;  // the share right under each standard
+  QLabel* unanswered_ = nullptr;
+  MistakeGrid* grid_ = nullptr;
+  DayChart* days_ = nullptr;
   QHash<QString, std::array<QLabel*, 2>> values_;  // a row's value in each column
   QChartView* chart_ = nullptr;
   QLineSeries* won_ = nullptr;
@@ -66,10 +84,5 @@ class StatisticsWindow : public QWidget {
   QTableWidget* mistakes_ = nullptr;
   QLabel* historyNote_ = nullptr;
 };
-
-// How the statistics name a play and a hand.
-QString PlayName(Play play);
-QString HandText(const Decision& d);
-QString CardText(int rank);
 
 }  // namespace bj

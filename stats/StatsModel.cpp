@@ -24,13 +24,17 @@ std::vector<RunningPoint> StatsModel::Reload() {
   return std::move(all.running);
 }
 
+const std::vector<Decision>& StatsModel::LastMistakes(Standard s) const {
+  return lastMistakes_.at(static_cast<std::size_t>(s));
+}
+
 StatsModel::Change StatsModel::Update() {
   Change change;
   const std::vector<RoundSummary>& session = store_.Session();
   if (!loaded_ || store_.Clears() != clears_ || session.size() < sessionRounds_) {
     change.reloaded = true;
     change.added = Reload();
-    change.mistakes = true;
+    change.mistakes.fill(true);
     return change;
   }
   for (; sessionRounds_ < session.size(); ++sessionRounds_) {
@@ -40,12 +44,14 @@ StatsModel::Change StatsModel::Update() {
     last_ = After(last_, round);
     change.added.push_back(last_);
     // The round's mistakes, the latest first, before the earlier ones.
-    std::vector<Decision> latest = bj::LastMistakes({round}, mistakes_);
-    if (latest.empty()) continue;
-    change.mistakes = true;
-    latest.insert(latest.end(), lastMistakes_.begin(), lastMistakes_.end());
-    latest.resize(std::min(latest.size(), mistakes_));
-    lastMistakes_ = std::move(latest);
+    for (std::size_t s = 0; s < lastMistakes_.size(); ++s) {
+      std::vector<Decision> latest = bj::LastMistakes({round}, mistakes_, static_cast<Standard>(s));
+      if (latest.empty()) continue;
+      change.mistakes[s] = true;
+      latest.insert(latest.end(), lastMistakes_[s].begin(), lastMistakes_[s].end());
+      latest.resize(std::min(latest.size(), mistakes_));
+      lastMistakes_[s] = std::move(latest);
+    }
   }
   // The answers given since: the file holds them too now, or they wait, counted either way.
   const PracticeFigures now = store_.SessionPractice();

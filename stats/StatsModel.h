@@ -3,6 +3,7 @@
 // the count practice and the last mistakes. Read in full once (Reload, from the sums the
 // history file keeps); after that each round and answer recorded is added to what was read
 // (Update), which gives what a full reading would.
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -23,7 +24,7 @@ class StatsModel {
   struct Change {
     bool reloaded = false;            // the history was cleared (or never read): read in full
     std::vector<RunningPoint> added;  // the totals after each round added (all of them on a reload)
-    bool mistakes = false;            // the last mistakes changed
+    std::array<bool, 3> mistakes{};   // the last mistakes under each standard changed
   };
   // Adds the rounds and answers recorded since the last reading.
   Change Update();
@@ -32,7 +33,8 @@ class StatsModel {
   const PracticeFigures& SessionPractice() const { return sessionPractice_; }
   const Figures& AllTime() const { return allTime_; }
   const PracticeFigures& AllTimePractice() const { return allTimePractice_; }
-  const std::vector<Decision>& LastMistakes() const { return lastMistakes_; }
+  // The last mistakes under a standard, the latest first.
+  const std::vector<Decision>& LastMistakes(Standard s) const;
 
  private:
   const HistoryStore& store_;
@@ -44,8 +46,8 @@ class StatsModel {
   PracticeFigures sessionPractice_;
   Figures allTime_;
   PracticeFigures allTimePractice_;
-  RunningPoint last_;  // the totals after the last round
-  std::vector<Decision> lastMistakes_;
+  RunningPoint last_;                                  // the totals after the last round
+  std::array<std::vector<Decision>, 3> lastMistakes_;  // indexed by Standard
 };
 
 }  // namespace bj

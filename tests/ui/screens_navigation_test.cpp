@@ -657,8 +657,11 @@ void NavigationTest::roundsReachTheStatisticsAndLast() {
   QVERIFY(round.endedAt >= before && round.endedAt <= QDateTime::currentSecsSinceEpoch());
   QVERIFY(folder_->Exists(QStringLiteral("BJstats.db")));
 
+  // The statistics open on the standard the player grades by.
+  QVERIFY(Do(QStringLiteral("frmBlkJck:mnuGradeBy1")));
   QVERIFY(Do(QStringLiteral("frmBlkJck:mnuStatistics")));
   QVERIFY(nav_->Statistics() && nav_->Statistics()->isVisible());
+  QVERIFY(nav_->Statistics()->ShownStandard() == Standard::Count);
   QCOMPARE(nav_->Statistics()->Figure(QStringLiteral("rounds"), 0), QStringLiteral("1"));
   QCOMPARE(nav_->Statistics()->Figure(QStringLiteral("won"), 0), QStringLiteral("$10.00"));
 

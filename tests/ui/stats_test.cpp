@@ -3,6 +3,7 @@
 // out of range are left out, and the window's figures.
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QChartView>
 #include <QDir>
@@ -20,12 +21,16 @@
 #include <QtTest>
 #include <csignal>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <thread>
 
 #include "stats/ChartLine.h"
+#include "stats/DayChart.h"
 #include "stats/HistoryStore.h"
+#include "stats/MistakeGrid.h"
+#include "stats/StandardFigures.h"
 #include "stats/StatisticsWindow.h"
 #include "stats/StatsFigures.h"
 #include "widgets/MessageBox.h"
@@ -49,6 +54,17 @@ Decision Graded(PositionKind kind, std::vector<int> cards, int total, Play chose
   d.bestValue = bestValue;
   d.stake = Dollars(10);
   d.valued = true;
+  return d;
+}
+
+// `d` with the chart's and the count's verdicts.
+Decision Verdicts(Decision d, Play chart, float chartValue, Play count, float countValue,
+                  int trueCount) {
+  d.chartPlay = chart;
+  d.chartValue = chartValue;
+  d.countPlay = count;
+  d.countValue = countValue;
+  d.trueCount = trueCount;
   return d;
 }
 
@@ -94,6 +110,44 @@ std::vector<RoundSummary> Session() {
       Graded(PositionKind::Insurance, {10, 6}, 16, Play::Insurance, -.1f, Play::NoInsurance, 0, 1),
       Graded(PositionKind::Hard, {10, 6}, 16, Play::Draw, -.534f, Play::Surrender, -.5f, 1)};
   return rounds;
+}
+
+// Decisions the three standards grade differently, in one round: the chart and the index each
+// miss some the other gets right, a play that beats the chart is a mistake at no cost under it,
+// and an insurance question left unanswered is counted apart.
+RoundSummary GradedApart() {
+  RoundSummary r;
+  r.endedAt = 1'800'000'000;
+  r.dealerCards = {10, 7};
+  r.hands = {{10, 6}};
+  r.results = {HandResult::Lost};
+  r.bet = Dollars(10);
+  r.won = -Dollars(10);
+  using P = PositionKind;
+  r.decisions = {
+      // right by the chart only
+      Verdicts(Graded(P::Hard, {10, 6}, 16, Play::Stand, -.54f, Play::Draw, -.53f), Play::Stand,
+               -.54f, Play::Draw, -.53f, -1),
+      // right by the count only
+      Verdicts(Graded(P::Hard, {10, 2}, 12, Play::Draw, -.21f, Play::Stand, -.20f, 4), Play::Stand,
+               -.20f, Play::Draw, -.21f, -2),
+      // right by all
+      Verdicts(Graded(P::Hard, {5, 6}, 11, Play::Double, .6f, Play::Double, .6f, 6), Play::Double,
+               .6f, Play::Double, .6f, 0),
+      // right by the chart only
+      Verdicts(Graded(P::Hard, {10, 5}, 15, Play::Draw, -.58f, Play::Stand, -.575f), Play::Draw,
+               -.58f, Play::Stand, -.575f, 5),
+      // wrong by all
+      Verdicts(Graded(P::Soft, {1, 7}, 18, Play::Stand, -.18f, Play::Draw, -.10f, 9), Play::Draw,
+               -.10f, Play::Draw, -.10f, 1),
+      // better than the chart and the index: a mistake at no cost by both
+      Verdicts(Graded(P::Pair, {8, 8}, 16, Play::Surrender, -.5f, Play::Surrender, -.5f),
+               Play::Split, -.52f, Play::Split, -.52f, 2),
+      // left unanswered where the count insures
+      Verdicts(Graded(P::Insurance, {10, 6}, 16, Play::NoAnswer, 0, Play::Insurance, .05f, 1),
+               Play::NoInsurance, 0, Play::Insurance, .05f, 4),
+  };
+  return r;
 }
 
 // The session and one right count-practice answer, written to a new history at `path`.
@@ -150,6 +204,12 @@ void ExpectSame(const std::vector<RoundSummary>& got, const std::vector<RoundSum
       QCOMPARE(gd.bestValue, wd.bestValue);
       QCOMPARE(gd.stake, wd.stake);
       QCOMPARE(gd.valued, wd.valued);
+      QCOMPARE(gd.standardsKnown, wd.standardsKnown);
+      if (!wd.standardsKnown) continue;
+      QVERIFY(gd.chartPlay == wd.chartPlay && gd.countPlay == wd.countPlay);
+      QCOMPARE(gd.chartValue, wd.chartValue);
+      QCOMPARE(gd.countValue, wd.countValue);
+      QCOMPARE(gd.trueCount, wd.trueCount);
     }
   }
 }
@@ -238,6 +298,20 @@ void ExpectSame(const GradeFigures& got, const GradeFigures& want) {
   QCOMPARE(got.costMoney, want.costMoney);
 }
 
+void ExpectSame(const std::map<int64_t, StandardSums>& got,
+                const std::map<int64_t, StandardSums>& want) {
+  QCOMPARE(got.size(), want.size());
+  for (auto g = got.begin(), w = want.begin(); g != got.end(); ++g, ++w) {
+    QCOMPARE(g->first, w->first);
+    QCOMPARE(g->second.decisions, w->second.decisions);
+    for (std::size_t s = 0; s < g->second.by.size(); ++s) {
+      QCOMPARE(g->second.by[s].mistakes, w->second.by[s].mistakes);
+      QCOMPARE(g->second.by[s].costBets, w->second.by[s].costBets);  // bit for bit
+      QCOMPARE(g->second.by[s].costMoney, w->second.by[s].costMoney);
+    }
+  }
+}
+
 void ExpectSame(const HistoryFigures& got, const HistoryFigures& want) {
   const Figures& g = got.figures;
   const Figures& w = want.figures;
@@ -258,10 +332,16 @@ void ExpectSame(const HistoryFigures& got, const HistoryFigures& want) {
     QCOMPARE(got.running[i].won, want.running[i].won);
     QCOMPARE(got.running[i].givenAway, want.running[i].givenAway);
   }
-  QCOMPARE(got.lastMistakes.size(), want.lastMistakes.size());
-  for (std::size_t i = 0; i < got.lastMistakes.size(); ++i) {
-    QCOMPARE(got.lastMistakes[i].cards, want.lastMistakes[i].cards);
-    QCOMPARE(got.lastMistakes[i].chosenValue, want.lastMistakes[i].chosenValue);
+  ExpectSame(g.positions, w.positions);
+  ExpectSame(g.days, w.days);
+  for (std::size_t s = 0; s < got.lastMistakes.size(); ++s) {
+    const std::vector<Decision>& gm = got.lastMistakes[s];
+    const std::vector<Decision>& wm = want.lastMistakes[s];
+    QCOMPARE(gm.size(), wm.size());
+    for (std::size_t i = 0; i < gm.size(); ++i) {
+      QCOMPARE(gm[i].cards, wm[i].cards);
+      QCOMPARE(gm[i].chosenValue, wm[i].chosenValue);
+    }
   }
 }
 
@@ -281,11 +361,19 @@ QStringList Shown(const StatisticsWindow& window) {
                                          window.Figure(QString::fromLatin1(key), column));
     }
   }
-  const auto* table = window.findChild<QTableWidget*>(QStringLiteral("tblMistakes"));
-  for (int row = 0; row < table->rowCount(); ++row) {
-    for (int column = 0; column < table->columnCount(); ++column) {
-      out << table->item(row, column)->text();
+  for (const char* label : {"lblStandardSummary", "lblThreeStandards", "lblUnanswered"}) {
+    out << window.findChild<QLabel*>(QString::fromLatin1(label))->text();
+  }
+  for (const char* name : {"tblMistakes", "tblMistakeGrid"}) {
+    const auto* table = window.findChild<QTableWidget*>(QString::fromLatin1(name));
+    for (int row = 0; row < table->rowCount(); ++row) {
+      for (int column = 0; column < table->columnCount(); ++column) {
+        out << table->item(row, column)->text() + (table->isRowHidden(row) ? "(hidden)" : "");
+      }
     }
+  }
+  for (const QPointF& p : window.findChild<DayChart*>()->Points()) {
+    out << QStringLiteral("day %1,%2").arg(p.x()).arg(p.y(), 0, 'g', 17);
   }
   QChart* chart = window.findChild<QChartView*>(QStringLiteral("chtHistory"))->chart();
   for (QAbstractSeries* series : chart->series()) {
@@ -317,6 +405,45 @@ void MakeFirstVersion(const QString& path) {
     }
   }
   QSqlDatabase::removeDatabase(QStringLiteral("older"));
+}
+
+// A file as an older version of the program left it, with `GradedApart()`'s round in it:
+// version 1 (the three tables) or 2 (and each round's figures beside it, to be worked out).
+void MakeOlderFile(const QString& path, int version) {
+  {
+    auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("old"));
+    db.setDatabaseName(path);
+    QVERIFY(db.open());
+    QSqlQuery q(db);
+    QStringList sql = {
+        ("CREATE TABLE rounds(id INTEGER PRIMARY KEY, ended_at INTEGER NOT NULL, rules TEXT NOT "
+         "NULL, bet INTEGER NOT NULL, won INTEGER NOT NULL, dealer TEXT NOT NULL, hands TEXT NOT "
+         "NULL, results TEXT NOT NULL, blackjack INTEGER NOT NULL, doubles INTEGER NOT NULL, "
+         "split INTEGER NOT NULL, surrendered INTEGER NOT NULL, insurance INTEGER NOT NULL)"),
+        ("CREATE TABLE decisions(round_id INTEGER NOT NULL, seq INTEGER NOT NULL, up_card "
+         "INTEGER NOT NULL, cards TEXT NOT NULL, total INTEGER NOT NULL, kind INTEGER NOT NULL, "
+         "chosen INTEGER NOT NULL, chosen_value REAL NOT NULL, best INTEGER NOT NULL, best_value "
+         "REAL NOT NULL, stake INTEGER NOT NULL, valued INTEGER NOT NULL, PRIMARY KEY(round_id, "
+         "seq))"),
+        ("CREATE TABLE practice(id INTEGER PRIMARY KEY, at INTEGER NOT NULL, correct INTEGER NOT "
+         "NULL)"),
+        ("INSERT INTO rounds VALUES (1, 1800000000, 'decks=6', 100000, -100000, '10,7', '10,6', "
+         "'L', 0, 0, 0, 0, 0)"),
+        ("INSERT INTO decisions VALUES (1, 0, 10, '10,6', 16, 0, 1, -0.54, 0, -0.53, 100000, 1), "
+         "(1, 1, 1, '10,6', 16, 3, 6, 0, 5, 0.05, 100000, 1)"),
+    };
+    if (version == 2) {
+      sql << ("CREATE TABLE round_figures(round_id INTEGER PRIMARY KEY, ok INTEGER, won INTEGER, "
+              "mistakes INTEGER)")
+          << "CREATE TABLE unchecked(round_id INTEGER PRIMARY KEY)"
+          << "INSERT INTO unchecked VALUES (1)"
+          << ("CREATE TRIGGER decision_added AFTER INSERT ON decisions BEGIN INSERT OR IGNORE "
+              "INTO unchecked VALUES (new.round_id); END");
+    }
+    sql << QStringLiteral("PRAGMA user_version = %1").arg(version);
+    for (const QString& statement : sql) QVERIFY2(q.exec(statement), qPrintable(statement));
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("old"));
 }
 
 void Execute(const QString& path, const QString& sql) {
@@ -575,7 +702,11 @@ class StatsTest : public QObject {
         5);
     row("up-card", "UPDATE decisions SET up_card = 11 WHERE round_id = 2 AND seq = 0", 3, 5);
     row("total", "UPDATE decisions SET total = 40 WHERE round_id = 2 AND seq = 2", 3, 5);
-    row("play", "UPDATE decisions SET best = 7 WHERE round_id = 3 AND seq = 0", 3, 5);
+    row("play", "UPDATE decisions SET best = 8 WHERE round_id = 3 AND seq = 0", 3, 5);
+    row("chart's play", "UPDATE decisions SET chart_play = 8 WHERE round_id = 1", 3, 5);
+    row("count's value", "UPDATE decisions SET count_value = 'x' WHERE round_id = 1", 3, 5);
+    row("true count", "UPDATE decisions SET true_count = 61 WHERE round_id = 1", 3, 5);
+    row("one verdict missing", "UPDATE decisions SET chart_value = NULL WHERE round_id = 1", 3, 5);
     row("value", "UPDATE decisions SET chosen_value = 1e300 WHERE round_id = 1", 3, 5);
     row("value as text", "UPDATE decisions SET best_value = 'x' WHERE round_id = 1", 3, 5);
     row("stake", "UPDATE decisions SET stake = -1 WHERE round_id = 1", 3, 5);
@@ -772,6 +903,131 @@ class StatsTest : public QObject {
     }
   }
 
+  // Each standard grades the same decisions its own way: the figures (from the sums the file
+  // keeps), the line of all three, the unanswered insurance apart, the grid and the list.
+  void eachStandardGradesTheDecisionsItsOwnWay_data() {
+    QTest::addColumn<int>("standard");
+    QTest::addColumn<QString>("correct");
+    QTest::addColumn<QString>("costBets");
+    QTest::addColumn<QString>("costMoney");
+    QTest::addColumn<QString>("unanswered");  // its cost
+    QTest::addColumn<QString>("hard16");      // the cell of hard 16 against 10
+    QTest::addColumn<int>("listed");          // mistakes in the list
+    QTest::newRow("chart") << 0 << "50.0%"
+                           << "0.090"
+                           << "$0.90"
+                           << ".000"
+                           << "0" << 3;
+    QTest::newRow("count") << 1 << "33.3%"
+                           << "0.095"
+                           << "$0.95"
+                           << ".050"
+                           << "1\n.010" << 5;
+    QTest::newRow("perfect") << 2 << "33.3%"
+                             << "0.105"
+                             << "$1.05"
+                             << ".050"
+                             << "1\n.010" << 5;
+  }
+  void eachStandardGradesTheDecisionsItsOwnWay() {
+    QFETCH(int, standard);
+    QFETCH(QString, correct);
+    QFETCH(QString, costBets);
+    QFETCH(QString, costMoney);
+    QFETCH(QString, unanswered);
+    QFETCH(QString, hard16);
+    QFETCH(int, listed);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("BJstats.db"));
+    HistoryStore(path, {}).Record(GradedApart());
+    HistoryStore store(path, {});
+    // Unanswered comes back as such.
+    QVERIFY(store.AllTime().at(0).decisions.back().chosen == Play::NoAnswer);
+    StatisticsWindow window(store);
+    window.SetStandard(static_cast<Standard>(standard));
+    window.Refresh();
+    QCOMPARE(window.Figure(QStringLiteral("decisions"), 1), QStringLiteral("6"));
+    QCOMPARE(window.Figure(QStringLiteral("correct"), 1), correct);
+    QCOMPARE(window.Figure(QStringLiteral("costBets"), 1), costBets);
+    QCOMPARE(window.Figure(QStringLiteral("costMoney"), 1), costMoney);
+    QCOMPARE(window.Figure(QStringLiteral("unanswered"), 1), QStringLiteral("1"));
+    QVERIFY(window.findChild<QLabel*>(QStringLiteral("lblUnanswered"))
+                ->text()
+                .startsWith(QStringLiteral("Insurance left unanswered: 1, cost ") + unanswered));
+    QCOMPARE(
+        window.findChild<QLabel*>(QStringLiteral("lblThreeStandards"))->text(),
+        QStringLiteral("Right: Basic strategy 50.0%, Count (Hi-Lo) 33.3%, Perfect play 33.3%"));
+
+    const auto* grid = window.findChild<MistakeGrid*>();
+    const int row = grid->RowOf(PositionKind::Hard, 16);
+    const QTableWidgetItem* cell = grid->item(row, MistakeGrid::ColumnOf(10));
+    QCOMPARE(cell->text(), hard16);
+    const int mistakes = hard16 == QLatin1String("0") ? 0 : 1;
+    QCOMPARE(cell->data(Qt::AccessibleTextRole).toString(),
+             QStringLiteral("hard 16 against 10: %1 %2 of 1, cost %3")
+                 .arg(mistakes)
+                 .arg(mistakes == 1 ? "mistake" : "mistakes")
+                 .arg(mistakes == 1 ? ".010" : ".000"));
+    // No decision there: blank, and a row without any hidden.
+    QCOMPARE(grid->item(row, MistakeGrid::ColumnOf(2))->text(), QString());
+    QVERIFY(grid->isRowHidden(grid->RowOf(PositionKind::Hard, 20)));
+    QVERIFY(!grid->isRowHidden(grid->RowOf(PositionKind::Pair, 8)));
+
+    const auto* list = window.findChild<QTableWidget*>(QStringLiteral("tblMistakes"));
+    QCOMPARE(list->rowCount(), listed);
+    // The latest first, with the standard's play and the true count.
+    QCOMPARE(list->item(0, 3)->text(),
+             standard == 0 ? QStringLiteral("SPLIT -.520") : QStringLiteral("INSURANCE .050"));
+    QCOMPARE(list->item(0, 5)->text(), standard == 0 ? QStringLiteral("+2") : QStringLiteral("+4"));
+    // The day's share right is the standard's.
+    const QList<QPointF> days = window.findChild<DayChart*>()->Points();
+    QCOMPARE(days.size(), 1);
+    QCOMPARE(QString::number(days[0].y(), 'f', 1) + QLatin1Char('%'), correct);
+  }
+
+  // A file an older version wrote is brought up to date: its rounds stay, its decisions read
+  // as not knowing the chart's and the count's verdicts (graded by the best play under every
+  // standard); one that cannot be written is read as it is.
+  void anOlderFileKeepsItsRounds_data() {
+    QTest::addColumn<int>("version");
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("version 1") << 1 << false;
+    QTest::newRow("version 2") << 2 << false;
+    QTest::newRow("version 2, read-only") << 2 << true;
+  }
+  void anOlderFileKeepsItsRounds() {
+    QFETCH(int, version);
+    QFETCH(bool, readOnly);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("BJstats.db"));
+    MakeOlderFile(path, version);
+    if (readOnly) {
+      if (geteuid() == 0) QSKIP("root writes a read-only file");
+      QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+    }
+    HistoryStore store(path, {});
+    const std::vector<RoundSummary> all = store.AllTime();
+    QCOMPARE(all.size(), std::size_t{1});
+    QCOMPARE(all[0].decisions.size(), std::size_t{2});
+    for (const Decision& d : all[0].decisions) QVERIFY(!d.standardsKnown);
+    const HistoryFigures sums = store.AllTimeFigures(StatisticsWindow::kMistakesShown);
+    ExpectSame(sums, FigureHistory(all, StatisticsWindow::kMistakesShown));
+    for (const Standard s : {Standard::Chart, Standard::Count, Standard::Perfect}) {
+      const GradeFigures g = Graded(sums.figures, s);
+      QCOMPARE(g.decisions, 2);
+      QCOMPARE(g.correct, 0);
+      QCOMPARE(Unanswered(sums.figures, s).decisions, 0);
+    }
+    QCOMPARE(SchemaVersionOf(path), readOnly ? version : HistoryStore::kSchemaVersion);
+    if (readOnly) return;
+    // A round written after it knows its verdicts; the older ones still do not.
+    store.Record(GradedApart());
+    const std::vector<RoundSummary> again = HistoryStore(path, {}).AllTime();
+    QCOMPARE(again.size(), std::size_t{2});
+    QVERIFY(!again[0].decisions[0].standardsKnown);
+    ExpectSame({again[1]}, {GradedApart()});
+  }
+
   void theWindowShowsTheSessionBesideAllTime() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("BJstats.db"));
@@ -788,6 +1044,7 @@ class StatsTest : public QObject {
     for (const RoundSummary& r : Session()) store.Record(r);
     store.RecordPractice(true);
     StatisticsWindow window(store);
+    window.SetStandard(Standard::Perfect);
     window.Refresh();
     window.show();
 
