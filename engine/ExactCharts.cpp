@@ -5,7 +5,6 @@
 #include "engine/ExactTables.h"
 #include "engine/SurrenderChart.h"
 #include "rules/MayDouble.h"
-#include "rules/Peek.h"
 
 namespace bj {
 
@@ -25,17 +24,10 @@ Charts CalcExactChartsFrom(Valuer& valuer, const Rules& rules, const Composition
   for (int up = 1; up <= 10; ++up) {
     for (int total = kSurrenderLowest; total <= kSurrenderHighest; ++total) {
       const Composition unseen = Less(Less(Less(shoe, up), 10), total - 10);
-      HandInputs hand;
-      hand.UpCard = static_cast<int16_t>(up);
-      hand.FirstCard = 10;
-      hand.SecondCard = static_cast<int16_t>(total - 10);
-      hand.PlayerTotal = static_cast<int16_t>(total);
-      const HandValue v =
-          ValueHand(valuer, Method::Exact, rules, unseen, hand, MayDoubleOnTwo(rules, total));
-      const SurrenderWeighing w =
-          WeighSurrender(BestValue(v), NaturalChance(unseen, up), DealerPeeks(rules, up));
+      const HandValue v = ValueHand(valuer, Method::Exact, rules, unseen, SurrenderHand(up, total),
+                                    MayDoubleOnTwo(rules, total));
       c.surrender[static_cast<std::size_t>(up)][static_cast<std::size_t>(total)] =
-          static_cast<float>(kSurrenderValue - w.playOn);
+          SurrenderGain(rules, v, unseen, up);
     }
   }
   c.insurance = InsuranceFrom(shoe);

@@ -36,20 +36,27 @@ void CalcSurrenderChart(Engine& engine, const Rules& rules, const Composition& s
     DealerOutcomesBatch(up, rules.HitSoft17, unseen, dealer);
     for (std::size_t i = 0; i < kRows; ++i) {
       const int total = kSurrenderLowest + static_cast<int>(i);
-      HandInputs hand;
-      hand.UpCard = static_cast<int16_t>(up);
-      hand.FirstCard = 10;
-      hand.SecondCard = static_cast<int16_t>(total - 10);
-      hand.PlayerTotal = static_cast<int16_t>(total);
-      const HandValue v =
-          ValueHand(engine, rules, unseen[i], hand, MayDoubleOnTwo(rules, total), &dealer[i]);
-      // The natural's chance from this hand's own unseen cards, as the table reads it.
-      const SurrenderWeighing w =
-          WeighSurrender(BestValue(v), NaturalChance(unseen[i], up), DealerPeeks(rules, up));
+      const HandValue v = ValueHand(engine, rules, unseen[i], SurrenderHand(up, total),
+                                    MayDoubleOnTwo(rules, total), &dealer[i]);
       chart[static_cast<std::size_t>(up)][static_cast<std::size_t>(total)] =
-          static_cast<float>(kSurrenderValue - w.playOn);
+          SurrenderGain(rules, v, unseen[i], up);
     }
   }
+}
+
+HandInputs SurrenderHand(int up, int total) {
+  HandInputs hand;
+  hand.UpCard = static_cast<int16_t>(up);
+  hand.FirstCard = 10;
+  hand.SecondCard = static_cast<int16_t>(total - 10);
+  hand.PlayerTotal = static_cast<int16_t>(total);
+  return hand;
+}
+
+float SurrenderGain(const Rules& rules, const HandValue& v, const Composition& unseen, int up) {
+  const SurrenderWeighing w =
+      WeighSurrender(BestValue(v), NaturalChance(unseen, up), DealerPeeks(rules, up));
+  return static_cast<float>(kSurrenderValue - w.playOn);
 }
 
 float InsuranceFrom(const Composition& shoe) { return InsuranceValue(Less(shoe, 1)); }
