@@ -136,14 +136,14 @@ void CasinoWindow::closeEvent(QCloseEvent* event) {
 void CasinoWindow::ShowEdge() {
   const Rules& rules = app_.settings.rules();
   edgeMethod_ = app_.settings.preferences().method;
+  PlayerEdge edge;
   if (edgeMethod_ == Method::Exact) {
     // Every deal played exactly: a moment longer than the classic figure.
     BusyCursor busy;
-    const PlayerEdge edge = ComputeExactEdge(rules);
-    controls_.lblEdge->setText(QString::fromStdString(EdgeCaption(edge.edge)));
-    return;
+    edge = ComputeExactEdge(rules);
+  } else {
+    edge = ComputePlayerEdge(edgeEngine_, rules);
   }
-  const PlayerEdge edge = ComputePlayerEdge(edgeEngine_, rules);
   controls_.lblEdge->setText(QString::fromStdString(EdgeCaption(edge.edge)));
 }
 
