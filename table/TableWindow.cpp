@@ -18,7 +18,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "context/AppContext.h"
 #include "engine/Valuer.h"
@@ -219,9 +218,9 @@ void TableWindow::BuildMenus() {
   QMenu* values = advice->addMenu(QStringLiteral("&Values"));
   values->setObjectName(QStringLiteral("mnuValues"));
   auto* methods = new QActionGroup(values);
-  for (const auto& [m, caption] :
-       {std::pair{Method::Classic, "&Classic"}, std::pair{Method::Exact, "&Exact"}}) {
-    QAction* a = values->addAction(QString::fromLatin1(caption));
+  for (const Method m : {Method::Classic, Method::Exact}) {
+    QAction* a = values->addAction(m == Method::Exact ? QStringLiteral("&Exact")
+                                                      : QStringLiteral("&Classic"));
     a->setObjectName(QStringLiteral("mnuValues%1").arg(static_cast<int>(m)));
     a->setCheckable(true);
     methods->addAction(a);
