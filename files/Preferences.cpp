@@ -7,8 +7,9 @@ namespace bj {
 namespace {
 
 constexpr std::array<uint8_t, 4> kMagic{'B', 'J', 'p', 'f'};
-// Version 2 added the standard; the bytes of version 1 stay where they were.
-constexpr uint8_t kVersion = 2;
+// Version 2 added the standard, version 3 the method; the bytes of each earlier version stay
+// where they were.
+constexpr uint8_t kVersion = 3;
 constexpr uint8_t kNotesBit = 1;
 constexpr uint8_t kCountsHiddenBit = 2;
 
@@ -21,6 +22,7 @@ std::array<uint8_t, kPreferencesSize> EncodePreferences(const Preferences& prefs
   bytes[5] = static_cast<uint8_t>((prefs.mistakeNotes ? kNotesBit : 0) |
                                   (prefs.countsHidden ? kCountsHiddenBit : 0));
   bytes[6] = static_cast<uint8_t>(prefs.standard);
+  bytes[7] = static_cast<uint8_t>(prefs.method);
   return bytes;
 }
 
@@ -38,6 +40,10 @@ Preferences DecodePreferences(const uint8_t* file, std::size_t size) {
   // Version 1 knew no standard; a number no standard has gives the default.
   if (block[4] >= 2 && block[6] <= static_cast<uint8_t>(Standard::Perfect)) {
     prefs.standard = static_cast<Standard>(block[6]);
+  }
+  // Before version 3 the byte was spare: classic, as it was the only method.
+  if (block[4] >= 3 && block[7] <= static_cast<uint8_t>(Method::Exact)) {
+    prefs.method = static_cast<Method>(block[7]);
   }
   return prefs;
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/Method.h"
 #include "engine/Play.h"
 #include "files/FileWrite.h"
 #include "files/SettingsRecord.h"
@@ -17,11 +18,12 @@ struct Preferences {
   bool mistakeNotes = true;             // the table notes a play that was not the best
   bool countsHidden = false;            // count practice: the counts and the gauge are hidden
   Standard standard = Standard::Chart;  // the standard the notes grade by
+  Method method = Method::Classic;      // how the advice, the grading and the tables value
   bool operator==(const Preferences&) const = default;
 };
 
 constexpr std::size_t kPreferencesOffset = kSettingsRecordSize;
-// "BJpf", version, flags, the grading standard, a spare byte
+// "BJpf", version, flags, the grading standard, the method of the values
 constexpr std::size_t kPreferencesSize = 8;
 
 std::array<uint8_t, kPreferencesSize> EncodePreferences(const Preferences& prefs);

@@ -1,5 +1,6 @@
 #pragma once
-// The five stored strategy tables with the rules they belong to, and "BJprob.dat".
+// The five stored strategy tables with the rules they belong to, "BJprob.dat" and
+// "BJexact.dat".
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -12,6 +13,9 @@
 namespace bj {
 
 constexpr const char* kProbFileName = "BJprob.dat";
+// The tables by the exact method, in the same record: "BJprob.dat" cannot say which method
+// made its tables, so it keeps the classic ones.
+constexpr const char* kExactFileName = "BJexact.dat";
 constexpr std::size_t kProbRecordData = 3772;
 constexpr std::size_t kProbRecordLength = 3778;
 

@@ -6,12 +6,13 @@
 
 #include "engine/Engine.h"
 #include "engine/HandValue.h"
+#include "engine/Valuer.h"
 #include "game/IndexCache.h"
 #include "present/GradeWords.h"
 
 namespace bj {
 
-Grader::Grader() : engine_(std::make_unique<Engine>()) {}
+Grader::Grader() : valuer_(std::make_unique<Valuer>()) {}
 Grader::~Grader() = default;
 
 const Charts& Grader::ChartsFor(const Rules& rules) {
@@ -19,7 +20,7 @@ const Charts& Grader::ChartsFor(const Rules& rules) {
   if (!chartOnly_ || chartOnly_->rules != key) {
     IndexPlays p;
     p.rules = key;
-    p.charts = CalcCharts(*engine_, key);
+    p.charts = CalcCharts(valuer_->engine, key);
     chartOnly_ = std::move(p);
   }
   return chartOnly_->charts;
@@ -32,10 +33,10 @@ const IndexPlays& Grader::CountPlays(const Rules& rules, const IndexPlays* plays
 }
 
 void Grader::GradePlay(const Rules& rules, const AdvicePoint& at, const ChartPosition& position,
-                       const IndexPlays* plays, Decision& d) {
+                       const IndexPlays* plays, Decision& d, Method method) {
   // The values the advice shows: where the dealer has not looked, those of playing on.
   const HandValue v =
-      DecisionValues(*engine_, rules, at.unseen, at.hand, at.mayDouble, at.maySurrender);
+      DecisionValues(*valuer_, method, rules, at.unseen, at.hand, at.mayDouble, at.maySurrender);
   d.valued = v.valued();
   if (!d.valued) return;
   d.best = v.best;

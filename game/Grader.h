@@ -1,21 +1,22 @@
 #pragma once
 // Values each decision of the player for the position as it stood, by the three standards: the
 // basic-strategy chart, the chart with the index plays at the true count shown, and the best
-// of the live choices. Every value is the one the advice shows (DecisionValues), on an engine
-// of its own.
+// of the live choices. Every value is the one the advice shows (DecisionValues by the method in
+// force), on a valuer of its own; the charts are the classic ones whatever the method.
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/ChartPlay.h"
 #include "engine/IndexPlays.h"
+#include "engine/Method.h"
 #include "game/Decision.h"
 #include "game/RoundRecord.h"
 #include "rules/Rules.h"
 
 namespace bj {
 
-class Engine;
+struct Valuer;
 
 class Grader {
  public:
@@ -27,9 +28,9 @@ class Grader {
   // Fills the values, each standard's play and `valued` of `d` for a play (Draw, Stand,
   // Double, Split or Surrender) at `at`, which the charts look up as `position`. `plays` are
   // the index plays of the rules, read at d.trueCount; without them the count standard is the
-  // chart's.
+  // chart's. The values, and so the best play, are by `method`.
   void GradePlay(const Rules& rules, const AdvicePoint& at, const ChartPosition& position,
-                 const IndexPlays* plays, Decision& d);
+                 const IndexPlays* plays, Decision& d, Method method = Method::Classic);
   // The same for an insurance answer (Insurance, NoInsurance, NoAnswer) at `at`, an insurance
   // position. Not answering is valued as declining.
   void GradeInsurance(const Rules& rules, const AdvicePoint& at, const IndexPlays* plays,
@@ -43,7 +44,7 @@ class Grader {
   // The index plays to read: `plays`, or none beyond the chart's.
   const IndexPlays& CountPlays(const Rules& rules, const IndexPlays* plays);
 
-  std::unique_ptr<Engine> engine_;
+  std::unique_ptr<Valuer> valuer_;
   std::optional<IndexPlays> chartOnly_;  // the charts of chartOnly_->rules, with no index cell
 };
 

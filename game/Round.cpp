@@ -97,7 +97,7 @@ void Round::Grade(Play chosen) {
                                                             : PositionKind::Hard;
     d.stake = st_.Stake[static_cast<std::size_t>(h)];
     d.trueCount = shoe_.TrueCount;
-    grader_->GradePlay(rules_, Position(), ChartAt(hand), plays.get(), d);
+    grader_->GradePlay(rules_, Position(), ChartAt(hand), plays.get(), d, *method_);
   }
   const Standard standard = *standard_;
   Add(step::Graded{GradeNote(d, standard), d.Mistake(standard)});

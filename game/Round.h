@@ -83,6 +83,8 @@ class Round {
   void SetGrading(bool on) { grading_ = on; }
   // The standard the notes follow, read at each decision: the player's choice in force.
   void GradeBy(const Standard& inForce) { standard_ = &inForce; }
+  // The method the values are worked out by, read at each decision as the standard is.
+  void ValueBy(const Method& inForce) { method_ = &inForce; }
   // Where the count standard's index plays come from: started at each deal, waited for at a
   // decision only while not done. Without one the count standard is the chart's.
   void UseIndexPlays(IndexCache* cache) { indexes_ = cache; }
@@ -162,6 +164,8 @@ class Round {
   std::unique_ptr<Grader> grader_;  // made at the first decision graded
   static constexpr Standard kDefaultStandard = Standard::Chart;
   const Standard* standard_ = &kDefaultStandard;
+  static constexpr Method kDefaultMethod = Method::Classic;
+  const Method* method_ = &kDefaultMethod;
   IndexCache* indexes_ = nullptr;
 };
 

@@ -4,6 +4,7 @@
 
 #include "context/AppContext.h"
 #include "engine/BasicTables.h"
+#include "engine/ExactTables.h"
 #include "files/ProbTables.h"
 #include "tables_view/StrategyTablesWindow.h"
 #include "widgets/BusyCursor.h"
@@ -18,12 +19,52 @@ const QString kCalcTitle = QStringLiteral("Calculate the Basic Probability Table
 const QString kCalcQuestion =
     QStringLiteral("This takes about 45 seconds with a 60 MHz Pentium.  Do you want to continue?");
 
+// The tables are shown but could not be written to `file`; `after` says what that means.
+void ReportUnsaved(QWidget* window, const char* file, const FileWriteResult& written,
+                   const QString& after) {
+  MessageBoxes::Ask(window,
+                    QStringLiteral("The new tables could not be saved in \"%1\" (%2).\n\n")
+                            .arg(QString::fromLatin1(file), QString::fromStdString(written.error)) +
+                        after,
+                    kCalcTitle, MsgButtons::Ok, MsgIcon::Warning);
+}
+
+// The exact tables for the rules in force, into "BJexact.dat" and onto `window`. The classic
+// record, in the file and in app.probTables, is left alone.
+void CalcExactTablesAndShow(AppContext& app, StrategyTablesWindow& window) {
+  const Rules& rules = app.settings.rules();
+  ProbTables record;
+  FileWriteResult written;
+  {
+    BusyCursor busy;
+    CalcExactTables(rules, record.Tables);
+    record.StoreRules(rules);
+    written = WriteProbTables(kExactFileName, record);
+    window.DrawStrategyTables(record, rules, Method::Exact);
+  }
+  if (!written.ok) {
+    ReportUnsaved(&window, kExactFileName, written,
+                  QStringLiteral("They are shown now, and worked out again the next time the "
+                                 "exact tables are asked for."));
+  }
+}
+
 }  // namespace
 
 QString NoTablesQuestion() {
   return QStringLiteral(
       "No strategy tables are stored yet.\n\n"
       "Compute them now for the casino options in force?");
+}
+
+void ShowExactTables(AppContext& app, StrategyTablesWindow& window) {
+  const ProbTables stored = ReadStoredProbTables(kExactFileName);
+  if (!ProbTablesUsable(stored)) {
+    CalcExactTablesAndShow(app, window);
+    return;
+  }
+  BusyCursor busy;
+  window.DrawStrategyTables(stored, app.settings.rules(), Method::Exact);
 }
 
 void RunCalcBasicProb(QWidget* parent, AppContext& app, Engine& engine,
@@ -37,6 +78,10 @@ void RunCalcBasicProb(QWidget* parent, AppContext& app, Engine& engine,
   const MsgAnswer answer =
       MessageBoxes::Ask(parent, question, kCalcTitle, MsgButtons::OkCancel, MsgIcon::Question);
   if (answer != MsgAnswer::Ok) return;
+  if (app.settings.preferences().method == Method::Exact) {
+    CalcExactTablesAndShow(app, window);
+    return;
+  }
 
   FileWriteResult written;
   {
@@ -51,13 +96,9 @@ void RunCalcBasicProb(QWidget* parent, AppContext& app, Engine& engine,
   }
   if (!written.ok) {
     // The tables are in use until the next Play Blackjack reads the file again.
-    MessageBoxes::Ask(
-        &window,
-        QStringLiteral("The new tables could not be saved in \"%1\" (%2).\n\n"
-                       "They are shown now, but the next Play Blackjack reads "
-                       "the tables from that file again.")
-            .arg(QString::fromLatin1(kProbFileName), QString::fromStdString(written.error)),
-        kCalcTitle, MsgButtons::Ok, MsgIcon::Warning);
+    ReportUnsaved(&window, kProbFileName, written,
+                  QStringLiteral("They are shown now, but the next Play Blackjack reads "
+                                 "the tables from that file again."));
   }
 }
 

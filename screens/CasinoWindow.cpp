@@ -10,10 +10,12 @@
 #include <QtGlobal>
 
 #include "context/AppContext.h"
+#include "engine/ExactEdge.h"
 #include "engine/PlayerEdge.h"
 #include "files/ProbTables.h"
 #include "files/Settings.h"
 #include "screens/CasinoCaptions.h"
+#include "widgets/BusyCursor.h"
 #include "widgets/Colours.h"
 #include "widgets/Fonts.h"
 #include "widgets/HelpTopics.h"
@@ -66,6 +68,10 @@ CasinoWindow::CasinoWindow(AppContext& app, QWidget* parent) : QMainWindow(paren
   const QSize designed = PxSize(kWidth, kHeight);
   resize(designed.expandedTo(minimumSizeHint()));
   // The edge is shown by Load, once the stored options are in force: computed once at start.
+  // The table's Values menu changes the method; the other preferences leave the edge alone.
+  connect(&app_.settings, &LiveSettings::preferencesChanged, this, [this] {
+    if (app_.settings.preferences().method != edgeMethod_) ShowEdge();
+  });
 }
 
 QPoint CasinoWindow::TopLeftFor(int screenHeightTwips) {
@@ -128,7 +134,16 @@ void CasinoWindow::closeEvent(QCloseEvent* event) {
 }
 
 void CasinoWindow::ShowEdge() {
-  const PlayerEdge edge = ComputePlayerEdge(edgeEngine_, app_.settings.rules());
+  const Rules& rules = app_.settings.rules();
+  edgeMethod_ = app_.settings.preferences().method;
+  PlayerEdge edge;
+  if (edgeMethod_ == Method::Exact) {
+    // Every deal played exactly: a moment longer than the classic figure.
+    BusyCursor busy;
+    edge = ComputeExactEdge(rules);
+  } else {
+    edge = ComputePlayerEdge(edgeEngine_, rules);
+  }
   controls_.lblEdge->setText(QString::fromStdString(EdgeCaption(edge.edge)));
 }
 

@@ -5,6 +5,7 @@
 #include <QPoint>
 
 #include "engine/Engine.h"
+#include "engine/Method.h"
 #include "screens/CasinoControls.h"
 
 class QRadioButton;
@@ -52,13 +53,14 @@ class CasinoWindow : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  // Recomputes the player's edge of the rules in force and shows it. It takes a few
-  // milliseconds, so it runs on the click itself.
+  // Recomputes the player's edge of the rules in force by the method in force and shows it.
+  // It takes a few milliseconds (exact: some tens), so it runs on the click itself.
   void ShowEdge();
 
   AppContext& app_;
   CasinoControls controls_;
   Engine edgeEngine_;
+  Method edgeMethod_ = Method::Classic;  // the method of the edge shown
 };
 
 }  // namespace bj

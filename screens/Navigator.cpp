@@ -101,6 +101,11 @@ void Navigator::OpenWhatIf() {
 void Navigator::ShowStoredTables() {
   if (ending_) return;
   StrategyTablesWindow& window = EnsureStrategyTables();
+  if (app_.settings.preferences().method == Method::Exact) {
+    ShowExactTables(app_, window);
+    ShowInFront(&window);
+    return;
+  }
   if (!ProbTablesUsable(app_.probTables)) {
     // Empty grids would say nothing: offer the computation "Calc Basic Prob" runs.
     RunCalcBasicProb(table_.get(), app_, *tablesEngine_, window, NoTablesQuestion());

@@ -17,6 +17,7 @@
 #include "context/AppContext.h"
 #include "engine/Engine.h"
 #include "engine/HandValue.h"
+#include "engine/Valuer.h"
 #include "present/Format.h"
 #include "rules/Cards.h"
 #include "table/Captions.h"
@@ -372,11 +373,12 @@ void TableWindow::ShowTableAdvice(const AdvicePoint& at) {
     advice_->ShowInsurance(InsuranceValue(at.unseen));
     return;
   }
-  // The table values the position the round recorded on its own engine, as the grading does:
-  // the panel, its green and the note carry the same numbers.
+  // The table values the position the round recorded on its own valuer, by the method in force,
+  // as the grading does: the panel, its green and the note carry the same numbers.
   BusyCursor busy;
   // Too few unseen cards to value the hand: the panel is hidden rather than wrong.
-  advice_->Show(DecisionValues(*engine_, R(), at.unseen, at.hand, at.mayDouble, at.maySurrender));
+  advice_->Show(DecisionValues(*valuer_, app_.settings.preferences().method, R(), at.unseen,
+                               at.hand, at.mayDouble, at.maySurrender));
   // A hand a natural has settled is valued too, for the record; there is nothing to decide.
   if (!AnyPlayLive()) advice_->Retire();
 }

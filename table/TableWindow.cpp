@@ -20,7 +20,7 @@
 #include <cmath>
 
 #include "context/AppContext.h"
-#include "engine/Engine.h"
+#include "engine/Valuer.h"
 #include "present/GradeWords.h"
 #include "rules/Timings.h"
 #include "table/ShoeGauge.h"
@@ -56,10 +56,11 @@ TableWindow::TableWindow(AppContext& app, QWidget* parent)
     : QMainWindow(parent),
       app_(app),
       round_(app.settings.rules(), shoe_),
-      engine_(std::make_unique<Engine>()) {
+      valuer_(std::make_unique<Valuer>()) {
   InstallClickableImageAccessibility();
   // The notes follow the standard in force; the index plays are shared with any other round.
   round_.GradeBy(app_.settings.preferences().standard);
+  round_.ValueBy(app_.settings.preferences().method);
   round_.UseIndexPlays(&app_.indexes);
   setObjectName(QStringLiteral("frmBlkJck"));
   setWindowTitle(QStringLiteral("Blackjack"));
@@ -97,6 +98,8 @@ TableWindow::TableWindow(AppContext& app, QWidget* parent)
 }
 
 double TableWindow::Scale() const { return surface_->Scale(); }
+
+const Engine& TableWindow::engine() const { return valuer_->engine; }
 
 QRect TableWindow::OpeningGeometry(const QRect& available, const QMargins& frame, int menuHeight,
                                    int screenHeightTwips) {
@@ -211,6 +214,20 @@ void TableWindow::BuildMenus() {
     gradeBy_[static_cast<std::size_t>(s)] = a;
   }
   CheckStandard();
+  // The advice, the perfect play's grading and the strategy tables follow the method.
+  QMenu* values = advice->addMenu(QStringLiteral("&Values"));
+  values->setObjectName(QStringLiteral("mnuValues"));
+  auto* methods = new QActionGroup(values);
+  for (const Method m : {Method::Classic, Method::Exact}) {
+    QAction* a = values->addAction(m == Method::Exact ? QStringLiteral("&Exact")
+                                                      : QStringLiteral("&Classic"));
+    a->setObjectName(QStringLiteral("mnuValues%1").arg(static_cast<int>(m)));
+    a->setCheckable(true);
+    methods->addAction(a);
+    connect(a, &QAction::triggered, this, [this, m] { SetMethod(m); });
+    values_[static_cast<std::size_t>(m)] = a;
+  }
+  CheckMethod();
   advice->addSeparator();
   hideCounts_ = advice->addAction(QStringLiteral("&Hide Counts"));
   hideCounts_->setObjectName(QStringLiteral("mnuHideCounts"));
@@ -289,7 +306,20 @@ void TableWindow::FollowSettings() {
   connect(&app_.settings, &LiveSettings::preferencesChanged, this, [this] {
     mistakeNotes_->setChecked(app_.settings.preferences().mistakeNotes);
     CheckStandard();
+    CheckMethod();
   });
+}
+
+void TableWindow::CheckMethod() {
+  const auto i = static_cast<std::size_t>(app_.settings.preferences().method);
+  if (i < values_.size()) values_[i]->setChecked(true);
+}
+
+void TableWindow::SetMethod(Method method) {
+  Preferences prefs = app_.settings.preferences();
+  if (prefs.method == method) return;
+  prefs.method = method;
+  SavePreferences(prefs);
 }
 
 void TableWindow::CheckStandard() {

@@ -30,6 +30,7 @@ struct AppContext;
 class AdvicePanel;
 class ClickableImage;
 class Engine;
+struct Valuer;
 class TwipSurface;
 struct Rules;
 
@@ -74,7 +75,7 @@ class TableWindow : public QMainWindow, private StepView {
   // For tests: the table's own shoe (stack it after Shuffle), the round and its engine.
   ShoeState& shoe() { return shoe_; }
   const RoundState& state() const { return round_.state(); }
-  const Engine& engine() const { return *engine_; }
+  const Engine& engine() const;
 
  signals:
   void casinoRequested();
@@ -195,6 +196,8 @@ class TableWindow : public QMainWindow, private StepView {
   void SetMistakeNotes(bool on);
   void SetStandard(Standard standard);
   void CheckStandard();
+  void SetMethod(Method method);
+  void CheckMethod();
   void SetCountsHidden(bool hidden);
   // Stores the preferences; a failure is reported, the choice stays in force for this run.
   void SavePreferences(const Preferences& prefs);
@@ -211,13 +214,14 @@ class TableWindow : public QMainWindow, private StepView {
   TableControls c_;
   ShoeState shoe_;
   Round round_;
-  std::unique_ptr<Engine> engine_;
+  std::unique_ptr<Valuer> valuer_;
   std::unique_ptr<AdvicePanel> advice_;
   bool stratAdvOn_ = true;
   bool countsHidden_ = false;
   QAction* hideCounts_ = nullptr;
   QAction* mistakeNotes_ = nullptr;
   std::array<QAction*, 3> gradeBy_{};  // "Grade By", in the order of Standard
+  std::array<QAction*, 2> values_{};   // "Values", in the order of Method
   QAction* checkCount_ = nullptr;
   // The counts as the table shows them now: the round's may already be ahead of the playback.
   int shownRunning_ = 0;

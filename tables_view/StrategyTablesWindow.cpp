@@ -322,6 +322,18 @@ void StrategyTablesWindow::DrawStrategyTables(ProbTables record, const Rules& in
   ShowMismatch(MismatchLine(record, inPlay));
 }
 
+void StrategyTablesWindow::DrawStrategyTables(ProbTables record, const Rules& inPlay,
+                                              Method method) {
+  if (method == Method::Classic) {
+    DrawStrategyTables(record, inPlay);
+    return;
+  }
+  DrawStrategyTables(record);
+  const QString mismatch = MismatchLine(record, inPlay);
+  ShowMismatch(QStringLiteral("Values: exact") +
+               (mismatch.isEmpty() ? QString() : QStringLiteral(".  ") + mismatch));
+}
+
 void StrategyTablesWindow::ShowMismatch(const QString& line) {
   mismatch_ = line;
   // One line: cut short where many rules differ; the whole of it is in the tooltip.

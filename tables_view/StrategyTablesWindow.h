@@ -12,6 +12,7 @@
 
 #include "engine/ChartPlay.h"
 #include "engine/IndexPlays.h"
+#include "engine/Method.h"
 #include "files/ProbTables.h"
 #include "rules/Rules.h"
 #include "tables_view/StrategySheet.h"
@@ -49,6 +50,9 @@ class StrategyTablesWindow : public QMainWindow {
   // The same, and when the record's rules are not `inPlay`, one line above the charts says
   // so.
   void DrawStrategyTables(ProbTables record, const Rules& inPlay);
+  // The same for tables made by `method`: exact tables say so at the head of that line, which
+  // they always show; classic ones are drawn as above.
+  void DrawStrategyTables(ProbTables record, const Rules& inPlay, Method method);
   // The record last drawn; all zeros before the first.
   const ProbTables& Shown() const { return shown_; }
   // What the window shows, as data: what is printed and read out.

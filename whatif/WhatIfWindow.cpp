@@ -38,7 +38,9 @@ QString Probability(float value) { return QString::fromStdString(FormatNumber(va
 }  // namespace
 
 WhatIfWindow::WhatIfWindow(AppContext& app, QWidget* parent)
-    : QMainWindow(parent), rules_(app.settings.rules()) {
+    : QMainWindow(parent),
+      rules_(app.settings.rules()),
+      method_(app.settings.preferences().method) {
   setObjectName(QStringLiteral("frmWhat_If"));
   setWindowTitle(QStringLiteral("What if?"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -146,7 +148,7 @@ void WhatIfWindow::Probabilities() {
   {
     BusyCursor busy;
     // A fresh deal: surrender is live wherever the rules offer it.
-    value = DecisionValues(engine_, rules_, unseen, hand, mayDouble, rules_.LateSurrender);
+    value = DecisionValues(valuer_, method_, rules_, unseen, hand, mayDouble, rules_.LateSurrender);
     AdvicePanel panel(c_.lblStrat, c_.lblWhite, c_.lblSplit, c_.lblStand, c_.lblDraw, c_.lblDbl);
     panel.SetChoiceLabels(c_.lblSurrender, nullptr, nullptr);
     panel.Show(value);

@@ -6,6 +6,8 @@
 #include <QPoint>
 
 #include "engine/Engine.h"
+#include "engine/Method.h"
+#include "engine/Valuer.h"
 #include "rules/Rules.h"
 #include "whatif/WhatIfForm.h"
 
@@ -24,7 +26,7 @@ class WhatIfWindow : public QMainWindow {
 
   // For tests: the screen's own engine. Each evaluation gives it everything it reads, so what
   // it was left holding does not matter.
-  Engine& engine() { return engine_; }
+  Engine& engine() { return valuer_.engine; }
 
   // The designed place, or the top edge, 200 twips from the left, on a screen shorter than
   // 9000 twips.
@@ -53,11 +55,13 @@ class WhatIfWindow : public QMainWindow {
   // The rules as the screen loaded them: the summary shows them and every evaluation uses
   // them, so the values always belong to the rules on the screen.
   Rules rules_;
+  // The method of the values, as the screen loaded it, for the same reason.
+  Method method_ = Method::Classic;
   // The chosen cards: each evaluation starts from these and from a full shoe less them.
   int upCard_ = 8;
   int firstCard_ = 2;
   int secondCard_ = 9;
-  Engine engine_;
+  Valuer valuer_;
   WhatIfControls c_;
 };
 

@@ -7,10 +7,12 @@
 
 #include "engine/Engine.h"
 #include "engine/HandValue.h"
+#include "engine/Valuer.h"
 #include "game/Grader.h"
 #include "game/IndexCache.h"
 #include "game/Round.h"
 #include "present/PlayWords.h"
+#include "rules/MayDouble.h"
 #include "rules/Peek.h"
 #include "rules/Rules.h"
 #include "rules/Shoe.h"
@@ -336,6 +338,39 @@ TEST(GradingStandards, TheNoteTellsTheVerdictAndWhereTheOthersDiffer) {
     EXPECT_FALSE(tie.Mistake(by));
     EXPECT_EQ(GradeNote(tie, by), "");
   }
+}
+
+// The method is read at each decision, as the standard is: the values (the perfect play's, and
+// what each choice is worth) are the front door's by the method in force, while the chart
+// standard keeps the classic chart's play.
+TEST(GradingStandards, TheValuesFollowTheMethodInForceAndTheChartStaysClassic) {
+  Table t({3, 9, 10, 2}, Standard::Perfect);
+  Method method = Method::Classic;
+  t.round.ValueBy(method);
+  HandInputs hand;
+  hand.UpCard = 2;
+  hand.FirstCard = 3;
+  hand.SecondCard = 10;
+  hand.PlayerTotal = 13;
+  std::vector<float> stands;
+  for (const Method m : {Method::Classic, Method::Exact}) {
+    SCOPED_TRACE(static_cast<int>(m));
+    method = m;
+    t.Play("BS");
+    ASSERT_EQ(t.Decisions().size(), 1u);
+    const Decision& d = t.Decisions()[0];
+    Valuer valuer;
+    const HandValue v = DecisionValues(valuer, m, t.rules, FullShoeLess(1, {3, 10, 2}), hand,
+                                       MayDoubleOnTwo(t.rules, 13), false);
+    EXPECT_EQ(d.chosenValue, v.Stand);
+    EXPECT_EQ(d.best, v.best);
+    EXPECT_EQ(d.bestValue, BestValue(v));
+    EXPECT_EQ(d.chartPlay, Play::Stand);
+    stands.push_back(d.chosenValue);
+    t.round.Shuffle();
+    t.shoe.StackNextRanks({3, 9, 10, 2});
+  }
+  EXPECT_NE(stands[0], stands[1]) << "the two methods value standing alike here";
 }
 
 }  // namespace

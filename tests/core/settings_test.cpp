@@ -407,5 +407,43 @@ TEST_F(SettingsFile, TheGradingStandardIsKeptAndOlderFilesGiveTheChart) {
   }
 }
 
+TEST_F(SettingsFile, TheMethodIsKeptBesideTheStandardAndOlderFilesGiveClassic) {
+  for (const Method method : {Method::Exact, Method::Classic}) {
+    Settings s(Path());
+    s.Load();
+    ASSERT_TRUE(s.SetPreferences({.standard = Standard::Count, .method = method}).ok);
+    Settings again(Path());
+    again.Load();
+    EXPECT_EQ(again.preferences().method, method);
+    EXPECT_EQ(again.preferences().standard, Standard::Count);
+  }
+
+  // The last byte of the block: spare before version 3, the method since.
+  struct Case {
+    const char* name;
+    uint8_t version;
+    uint8_t method;
+    Method read;
+  };
+  const Case cases[] = {
+      {"written before the method: a stray spare byte", 2, 1, Method::Classic},
+      {"this version", 3, 1, Method::Exact},
+      {"a later version keeps the byte where it is", 9, 1, Method::Exact},
+      {"a method this version does not know", 9, 2, Method::Classic},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<uint8_t> bytes(kPreferencesOffset, 0);
+    for (const uint8_t b : {uint8_t{'B'}, uint8_t{'J'}, uint8_t{'p'}, uint8_t{'f'}, c.version,
+                            uint8_t{2}, uint8_t{2}, c.method}) {
+      bytes.push_back(b);
+    }
+    const Preferences p = DecodePreferences(bytes.data(), bytes.size());
+    EXPECT_EQ(p.method, c.read);
+    EXPECT_EQ(p.standard, Standard::Perfect);
+    EXPECT_TRUE(p.countsHidden);
+  }
+}
+
 }  // namespace
 }  // namespace bj

@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include "context/AppContext.h"
+#include "engine/ExactEdge.h"
 #include "engine/PlayerEdge.h"
 #include "files/ProbTables.h"
 #include "files/Settings.h"
@@ -85,6 +86,7 @@ class CasinoTest : public QObject {
   void edgeCaption_data();
   void edgeCaption();
   void edgeFollowsEveryClick();
+  void edgeFollowsTheMethod();
   void failedWriteIsReportedAndPlayGoesOn();
 
   void playReadsTheStoredTablesEveryTime();
@@ -458,6 +460,30 @@ void CasinoTest::edgeCaption() {
   QFETCH(double, edge);
   QFETCH(QString, caption);
   QCOMPARE(QString::fromStdString(EdgeCaption(edge)), caption);
+}
+
+// The method chosen at the table gives the edge shown, as it changes and at every click.
+void CasinoTest::edgeFollowsTheMethod() {
+  CasinoWindow casino(*app_);
+  casino.Load();
+  auto* edge = casino.findChild<QLabel*>(QStringLiteral("lblEdge"));
+  const auto caption = [](const PlayerEdge& e) {
+    return QString::fromStdString(EdgeCaption(e.edge));
+  };
+  // Six decks, where the two methods part in the shown figure.
+  ClickOption(casino.OptionButton(kGroupDecks, 5));
+  const QString classic = edge->text();
+  Preferences prefs = app_->settings.preferences();
+  prefs.method = Method::Exact;
+  app_->settings.SetPreferences(prefs);
+  QCOMPARE(edge->text(), caption(ComputeExactEdge(app_->settings.rules())));
+  QVERIFY2(edge->text() != classic, qPrintable(classic));
+  ClickOption(casino.OptionButton(kGroupStand, 1));
+  QCOMPARE(edge->text(), caption(ComputeExactEdge(app_->settings.rules())));
+  prefs.method = Method::Classic;
+  app_->settings.SetPreferences(prefs);
+  Engine engine;
+  QCOMPARE(edge->text(), caption(ComputePlayerEdge(engine, app_->settings.rules())));
 }
 
 void CasinoTest::edgeFollowsEveryClick() {

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDateTime>
+#include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -97,6 +98,7 @@ class NavigationTest : public QObject {
   void whatIfIsRaisedWhileOpenAndNewAfterExit();
   void calcBasicProbAsksThenShowsTheNewTables_data();
   void calcBasicProbAsksThenShowsTheNewTables();
+  void exactTablesLiveInAFileOfTheirOwn();
   void optionsAreStoredAndAppliedAtTheNextStart();
   void aFolderThatCannotBeWrittenIsToldOnceAtTheFirstChange();
   void accessibleOptionActionsWorkAsAClick_data();
@@ -472,6 +474,60 @@ void NavigationTest::calcBasicProbAsksThenShowsTheNewTables() {
     QVERIFY(nav_->StrategyTables() == nullptr || nav_->StrategyTables()->isHidden());
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(nav_->Casino()));
   }
+}
+
+// By the exact method the strategy tables are those of "BJexact.dat", computed and stored
+// without a question where there are none, and "BJprob.dat" is neither read nor written.
+void NavigationTest::exactTablesLiveInAFileOfTheirOwn() {
+  const QByteArray classic = ProbFileWith(0.125f);
+  folder_->Write(QStringLiteral("BJprob.dat"), classic);
+  StartNavigator();
+  Preferences prefs = app_->settings.preferences();
+  prefs.method = Method::Exact;
+  app_->settings.SetPreferences(prefs);
+  QVERIFY(Do(QStringLiteral("frmWelcome:mnuPlay")));
+  QVERIFY(Do(QStringLiteral("frmCasino:cmdPlay")));
+  const auto cell = [this] {
+    return nav_->StrategyTables()->Shown().Tables.PairSplitStrategy[10][8];
+  };
+  const auto line = [this] {
+    return nav_->StrategyTables()->findChild<QLabel*>(QStringLiteral("lblMismatch"));
+  };
+
+  // None stored: worked out for the rules in force, stored and shown.
+  QVERIFY(!folder_->Exists(QStringLiteral("BJexact.dat")));
+  QVERIFY(Do(QStringLiteral("frmBlkJck:mnuStrat")));
+  QVERIFY(MessageBoxes::Asked().empty());
+  QVERIFY(folder_->Exists(QStringLiteral("BJexact.dat")));
+  const QByteArray stored = folder_->Read(QStringLiteral("BJexact.dat"));
+  const ProbTables record = DecodeProbTables(reinterpret_cast<const uint8_t*>(stored.constData()),
+                                             static_cast<std::size_t>(stored.size()));
+  QVERIFY(ProbTablesUsable(record));
+  QCOMPARE(nav_->StrategyTables()->Shown(), record);
+  QVERIFY(cell() != 0.125f);
+  QVERIFY(line()->isVisibleTo(nav_->StrategyTables()));
+  QVERIFY2(line()->text().startsWith(QStringLiteral("Values: exact")), qPrintable(line()->text()));
+
+  // Stored: read from the file as it is.
+  folder_->Write(QStringLiteral("BJexact.dat"), ProbFileWith(0.25f));
+  QVERIFY(Do(QStringLiteral("frmBlkJck:mnuStrat")));
+  QCOMPARE(cell(), 0.25f);
+
+  // "Calc Basic Prob" asks, then writes the exact tables to their file.
+  MessageBoxes::AnswerNext(MsgAnswer::Ok);
+  QVERIFY(Do(QStringLiteral("frmCasino:cmdProb")));
+  QCOMPARE(MessageBoxes::Asked().size(), size_t(1));
+  QCOMPARE(folder_->Read(QStringLiteral("BJexact.dat")), stored);
+  QCOMPARE(nav_->StrategyTables()->Shown(), record);
+  QCOMPARE(folder_->Read(QStringLiteral("BJprob.dat")), classic);
+
+  // Back to classic: the classic record, shown as ever.
+  prefs.method = Method::Classic;
+  app_->settings.SetPreferences(prefs);
+  QVERIFY(Do(QStringLiteral("frmBlkJck:mnuStrat")));
+  QCOMPARE(cell(), 0.125f);
+  QVERIFY(!line()->isVisibleTo(nav_->StrategyTables()));
+  QCOMPARE(folder_->Read(QStringLiteral("BJprob.dat")), classic);
 }
 
 void NavigationTest::optionsAreStoredAndAppliedAtTheNextStart() {

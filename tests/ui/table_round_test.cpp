@@ -12,8 +12,11 @@
 #include "context/AppContext.h"
 #include "context/Clock.h"
 #include "engine/Engine.h"
+#include "engine/Valuer.h"
 #include "files/Settings.h"
+#include "present/Captions.h"
 #include "rules/Cards.h"
+#include "rules/MayDouble.h"
 #include "support/TableHarness.h"
 #include "table/TableWindow.h"
 #include "widgets/AdvicePanel.h"
@@ -71,6 +74,8 @@ class TableRoundTest : public QObject {
   void mistakeNotesMenuHidesTheNotesAndIsKept();
   void gradeByMenuChoosesTheStandardAndIsKept();
   void notesCarryThePanelsNumbersUnderEveryPeekRule();
+  void valuesMenuChoosesTheMethodAndIsKept();
+  void exactValuesInThePanel();
 };
 
 // Rules, chip, the cards dealt by rank (player, hole, player, up, then every later card),
@@ -1166,6 +1171,63 @@ void TableRoundTest::notesCarryThePanelsNumbersUnderEveryPeekRule() {
       }
     }
   }
+}
+
+// "Values" picks the method: classic by default, one of two, kept for the next run and
+// followed when it changes elsewhere.
+void TableRoundTest::valuesMenuChoosesTheMethodAndIsKept() {
+  TableHarness h;
+  auto* menu = h.Find<QMenu>("mnuValues");
+  QVERIFY(menu);
+  QVERIFY(h.Find<QMenu>("mnuStrat_Adv")->actions().contains(menu->menuAction()));
+  QStringList captions;
+  for (QAction* a : menu->actions()) {
+    QVERIFY(a->isCheckable());
+    captions << a->text();
+  }
+  QCOMPARE(captions, (QStringList{"&Classic", "&Exact"}));
+  auto* classic = h.Find<QAction>("mnuValues0");
+  auto* exact = h.Find<QAction>("mnuValues1");
+  QVERIFY(classic->isChecked() && !exact->isChecked());
+
+  exact->trigger();
+  QVERIFY(exact->isChecked() && !classic->isChecked());
+  QCOMPARE(h.app().settings.preferences().method, Method::Exact);
+  Settings reread(h.app().settings.path());
+  reread.Load();
+  QCOMPARE(reread.preferences().method, Method::Exact);
+
+  Preferences prefs = h.app().settings.preferences();
+  prefs.method = Method::Classic;
+  h.app().settings.SetPreferences(prefs);
+  QVERIFY(classic->isChecked() && !exact->isChecked());
+}
+
+// With the exact method chosen the panel shows the front door's exact values for the position
+// (a pair of eights against a six from one deck), not the classic ones.
+void TableRoundTest::exactValuesInThePanel() {
+  TableHarness h;
+  h.Find<QAction>("mnuValues1")->trigger();
+  h.Shuffle();
+  h.Stack({8, 10, 8, 6});
+  h.Bet(10);
+  const Rules& rules = h.app().settings.rules();
+  HandInputs hand;
+  hand.UpCard = 6;
+  hand.FirstCard = 8;
+  hand.SecondCard = 8;
+  hand.PlayerTotal = 16;
+  Valuer valuer;
+  const HandValue v =
+      DecisionValues(valuer, Method::Exact, rules, FullShoeLess(rules.NumDecks, {8, 8, 6}), hand,
+                     MayDoubleOnTwo(rules, 16), rules.LateSurrender);
+  QCOMPARE(h.Text("lblDraw"), QString::fromStdString(DrawCaption(v.Draw)));
+  QCOMPARE(h.Text("lblStand"), QString::fromStdString(StandCaption(v.Stand)));
+  QCOMPARE(h.Text("lblDbl"), QString::fromStdString(DoubleCaption(v.Double)));
+  QCOMPARE(h.Text("lblSplit"), QString::fromStdString(SplitCaption(v.Split)));
+  // The classic panel of the same position (adviceForAPairOfEights) splits for .330.
+  QVERIFY2(h.Text("lblSplit") != " SPLIT   .330", qPrintable(h.Text("lblSplit")));
+  QVERIFY(IsAdviceHighlighted(h.Widget("lblSplit")));
 }
 
 QTEST_MAIN(TableRoundTest)

@@ -17,6 +17,7 @@
 #include "engine/BasicTables.h"
 #include "engine/Engine.h"
 #include "engine/HandValue.h"
+#include "engine/Valuer.h"
 #include "present/Captions.h"
 #include "present/Format.h"
 #include "rules/Rules.h"
@@ -88,6 +89,7 @@ class WhatIfTest : public QObject {
   void rulesSummary_data();
   void rulesSummary();
   void valuesBelongToTheRulesOnTheScreen();
+  void exactMethodGivesTheExactValues();
   void anotherUseOfTheEngineInBetweenChangesNothing();
   void dealerValuesStandUnderTheirHeadings();
   void windowLooksAsDesigned();
@@ -376,6 +378,33 @@ void WhatIfTest::rulesSummary() {
   QCOMPARE(rules->Texts(), lines);
   QCOMPARE(rules->PrintedLines(), lines.size());
   QVERIFY(!rules->Bordered());
+}
+
+// By the exact method the panel and the dealer's line are the front door's exact values.
+void WhatIfTest::exactMethodGivesTheExactValues() {
+  ViewsHarness h;
+  Preferences prefs = h.app->settings.preferences();
+  prefs.method = Method::Exact;
+  h.app->settings.SetPreferences(prefs);
+  QPointer<WhatIfWindow> w = Open(*h.app);
+  Choose(w, "optDealer", 5);
+  Choose(w, "optCard1", 5);
+  Choose(w, "optCard2", 5);
+  Probabilities(w);
+  const Rules& rules = h.app->settings.rules();
+  HandInputs hand;
+  hand.UpCard = 5;
+  hand.FirstCard = 5;
+  hand.SecondCard = 5;
+  hand.PlayerTotal = 10;
+  Valuer valuer;
+  const HandValue v = DecisionValues(valuer, Method::Exact, rules, FullShoeLess(1, {5, 5, 5}), hand,
+                                     true, rules.LateSurrender);
+  QCOMPARE(Label(w, "lblDraw")->text(), QString::fromStdString(DrawCaption(v.Draw)));
+  QCOMPARE(Label(w, "lblDbl")->text(), QString::fromStdString(DoubleCaption(v.Double)));
+  QCOMPARE(Label(w, "lblSplit")->text(), QString::fromStdString(SplitCaption(v.Split)));
+  QCOMPARE(Box(w, "picDealer_Prob")->Texts().at(1),
+           QString::fromStdString(FormatNumber(v.DealerProb[17], "#.0000")));
 }
 
 void WhatIfTest::valuesBelongToTheRulesOnTheScreen() {
