@@ -11,7 +11,9 @@ IndexPlaysJob::IndexPlaysJob(Compute compute, QObject* parent)
 
 IndexPlaysJob::~IndexPlaysJob() { Drop(); }
 
-void IndexPlaysJob::Start(const Rules& rules) {
+void IndexPlaysJob::Start(const Rules& rules) { Start(rules, compute_); }
+
+void IndexPlaysJob::Start(const Rules& rules, Compute compute) {
   Drop();
   auto* watcher = new QFutureWatcher<IndexPlays>(this);
   watcher_ = watcher;
@@ -24,7 +26,8 @@ void IndexPlaysJob::Start(const Rules& rules) {
     emit ready(future.result());
   });
   // The task holds copies only: it may outlive the job.
-  watcher->setFuture(QtConcurrent::run([compute = compute_, rules] { return compute(rules); }));
+  watcher->setFuture(
+      QtConcurrent::run([compute = std::move(compute), rules] { return compute(rules); }));
 }
 
 void IndexPlaysJob::Drop() {

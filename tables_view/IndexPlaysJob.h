@@ -24,6 +24,8 @@ class IndexPlaysJob : public QObject {
   ~IndexPlaysJob() override;
 
   void Start(const Rules& rules);
+  // The same with `compute` in place of the job's own.
+  void Start(const Rules& rules, Compute compute);
   void Drop();
   bool Running() const { return watcher_ != nullptr; }
 

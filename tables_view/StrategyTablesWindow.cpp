@@ -9,6 +9,8 @@
 #include <utility>
 
 #include "engine/Engine.h"
+#include "engine/ExactCharts.h"
+#include "engine/Valuer.h"
 #include "present/Format.h"
 #include "rules/RulesSummary.h"
 #include "tables_view/IndexPlaysJob.h"
@@ -218,7 +220,12 @@ StrategySources EngineStrategySources() {
             Engine engine;
             return CalcCharts(engine, rules);
           },
-          [](const Rules& rules) { return ComputeIndexPlays(rules); }};
+          [](const Rules& rules) { return ComputeIndexPlays(rules); },
+          [](const Rules& rules) {
+            Valuer valuer;
+            return CalcExactChartsFrom(valuer, rules, FullShoeLess(rules.NumDecks, {}));
+          },
+          [](const Rules& rules) { return ComputeIndexPlays(rules, Method::Exact, 2); }};
 }
 
 StrategyTablesWindow::StrategyTablesWindow(QWidget* parent, StrategySources sources)
@@ -328,7 +335,7 @@ void StrategyTablesWindow::DrawStrategyTables(ProbTables record, const Rules& in
     DrawStrategyTables(record, inPlay);
     return;
   }
-  DrawStrategyTables(record);
+  Draw(record, Method::Exact);
   const QString mismatch = MismatchLine(record, inPlay);
   ShowMismatch(QStringLiteral("Values: exact") +
                (mismatch.isEmpty() ? QString() : QStringLiteral(".  ") + mismatch));
@@ -349,7 +356,10 @@ void StrategyTablesWindow::ShowMismatch(const QString& line) {
   mismatchHeight_ = extra;
 }
 
-void StrategyTablesWindow::DrawStrategyTables(ProbTables record) {
+void StrategyTablesWindow::DrawStrategyTables(ProbTables record) { Draw(record, Method::Classic); }
+
+void StrategyTablesWindow::Draw(ProbTables record, Method method) {
+  method_ = method;
   shown_ = record;
   drawn_ = true;
   ShowMismatch(QString());
@@ -363,7 +373,9 @@ void StrategyTablesWindow::DrawStrategyTables(ProbTables record) {
   charts_.tables = shown_.Tables;
   if (usable_) {
     // The stored tables stay as stored; only what the record does not hold is worked out.
-    const Charts worked = sources_.charts(rules);
+    // The surrender chart and insurance by the tables' own method.
+    const bool exact = method_ == Method::Exact && sources_.exactCharts;
+    const Charts worked = exact ? sources_.exactCharts(rules) : sources_.charts(rules);
     charts_.surrender = worked.surrender;
     charts_.insurance = worked.insurance;
   }
@@ -378,11 +390,18 @@ void StrategyTablesWindow::WorkOutIndexPlays(const Rules& rules) {
     return;
   }
   const TableRules& wanted = rules;
-  const bool have = index_ && static_cast<const TableRules&>(index_->rules) == wanted;
-  if (have || (indexJob_->Running() && indexRules_ == wanted)) return;
+  const Method method =
+      method_ == Method::Exact && sources_.exactIndexPlays ? Method::Exact : Method::Classic;
+  const bool same = indexRules_ == wanted && indexMethod_ == method;
+  if (same && (index_ || indexJob_->Running())) return;
   index_.reset();
   indexRules_ = wanted;
-  indexJob_->Start(rules);
+  indexMethod_ = method;
+  if (method == Method::Exact) {
+    indexJob_->Start(rules, sources_.exactIndexPlays);
+  } else {
+    indexJob_->Start(rules);
+  }
 }
 
 void StrategyTablesWindow::TakeIndexPlays(const IndexPlays& plays) {

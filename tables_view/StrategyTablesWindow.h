@@ -31,8 +31,12 @@ class StrategyGridBox;
 struct StrategySources {
   std::function<Charts(const Rules&)> charts;
   std::function<IndexPlays(const Rules&)> indexPlays;
+  // The same by the exact method, for exact tables; where not given, the classic ones serve.
+  std::function<Charts(const Rules&)> exactCharts = {};
+  std::function<IndexPlays(const Rules&)> exactIndexPlays = {};
 };
-// The engine's: CalcCharts on an engine of its own, and ComputeIndexPlays.
+// The engine's: CalcCharts on an engine of its own, and ComputeIndexPlays; by the exact method
+// CalcExactChartsFrom and ComputeIndexPlays by it.
 StrategySources EngineStrategySources();
 
 class StrategyTablesWindow : public QMainWindow {
@@ -90,6 +94,8 @@ class StrategyTablesWindow : public QMainWindow {
 
   void ShowMismatch(const QString& line);
 
+  void Draw(ProbTables record, Method method);
+
   StrategySources sources_;
   ProbTables shown_;
   bool drawn_ = false;  // DrawStrategyTables has been called
@@ -100,6 +106,8 @@ class StrategyTablesWindow : public QMainWindow {
   // The index plays for the rules shown, once worked out; the rules last asked for.
   std::optional<IndexPlays> index_;
   TableRules indexRules_;
+  Method method_ = Method::Classic;  // the method of the tables shown
+  Method indexMethod_ = Method::Classic;
   IndexPlaysJob* indexJob_ = nullptr;
   QString mismatch_;
   QLabel* lblMismatch_ = nullptr;

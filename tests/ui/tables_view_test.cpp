@@ -244,6 +244,7 @@ class TablesViewTest : public QObject {
   void noTablesOffersToComputeThem();
 
   void surrenderChartFromTheTablesRules();
+  void exactTablesTakeTheExactChartsAndIndexPlays();
   void indexWords_data();
   void indexWords();
   void insuranceLine_data();
@@ -1283,6 +1284,48 @@ bool InkInCell(QWidget& window, const QString& grid, int column, int row) {
 }
 
 }  // namespace
+
+// Exact tables show the surrender chart, insurance and the index plays of the exact method,
+// classic ones those of the classic method.
+void TablesViewTest::exactTablesTakeTheExactChartsAndIndexPlays() {
+  ViewsHarness h;
+  auto asked = std::make_shared<QStringList>();
+  StrategySources sources;
+  sources.charts = [asked](const Rules&) {
+    asked->push_back("classic charts");
+    Charts charts;
+    charts.insurance = -0.05f;
+    return charts;
+  };
+  sources.exactCharts = [asked](const Rules&) {
+    asked->push_back("exact charts");
+    Charts charts;
+    charts.surrender[10][16] = 0.2f;
+    charts.insurance = -0.04f;
+    return charts;
+  };
+  sources.indexPlays = [asked](const Rules&) {
+    asked->push_back("classic indices");
+    return IndexPlays{};
+  };
+  sources.exactIndexPlays = [asked](const Rules&) {
+    asked->push_back("exact indices");
+    return IndexPlays{};
+  };
+  StrategyTablesWindow window(nullptr, sources);
+  const ProbTables record = RecordFor(6);
+  Rules inPlay;
+  static_cast<TableRules&>(inPlay) = record;
+  window.DrawStrategyTables(record, inPlay, Method::Exact);
+  QTRY_VERIFY(!window.IndexPlaysPending());
+  QCOMPARE(*asked, (QStringList{"exact charts", "exact indices"}));
+  CheckRow(window, "picSurr", 1, "wwwwwwwwGw");
+  asked->clear();
+  window.DrawStrategyTables(record, inPlay, Method::Classic);
+  QTRY_VERIFY(!window.IndexPlaysPending());
+  QCOMPARE(*asked, (QStringList{"classic charts", "classic indices"}));
+  CheckRow(window, "picSurr", 1, "wwwwwwwwww");
+}
 
 // The late-surrender group is worked out for the rules stored with the tables and shows
 // green where surrendering is the better play; the stored tables stay as stored.
