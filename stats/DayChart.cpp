@@ -24,11 +24,13 @@ double NoonOf(int64_t day) {
 
 }  // namespace
 
-DayChart::DayChart(QWidget* parent) : QChartView(parent) {
+// The view takes the chart from the start: one made by the view alone and replaced by
+// setChart would be left to leak.
+DayChart::DayChart(QWidget* parent) : QChartView(new QChart, parent) {
   setObjectName(QStringLiteral("chtDays"));
   setRenderHint(QPainter::Antialiasing);
   setMinimumSize(300, 200);
-  auto* chart = new QChart;
+  QChart* chart = this->chart();
   chart->legend()->hide();
   line_ = new QLineSeries(chart);
   line_->setPointsVisible(true);  // a single day is a point
@@ -43,7 +45,6 @@ DayChart::DayChart(QWidget* parent) : QChartView(parent) {
   chart->addAxis(y_, Qt::AlignLeft);
   line_->attachAxis(x_);
   line_->attachAxis(y_);
-  setChart(chart);
 }
 
 void DayChart::Show(const Figures& f, Standard s) {
