@@ -128,7 +128,8 @@ SimulateRequest ParseArgs(const std::vector<std::string>& argv) {
       (req.config.penetration < kLeastPenetration || req.config.penetration > deepest)) {
     throw CliError("--penetration must be from " + std::to_string(kLeastPenetration) + " to " +
                    std::to_string(deepest) + " cards for " +
-                   std::to_string(req.config.rules.NumDecks) + " decks, not " +
+                   std::to_string(req.config.rules.NumDecks) +
+                   (req.config.rules.NumDecks == 1 ? " deck, not " : " decks, not ") +
                    std::to_string(req.config.penetration));
   }
   return req;
