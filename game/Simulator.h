@@ -1,5 +1,6 @@
 #pragma once
-// Plays many rounds with the table's own Round, one unit bet each, and gathers the results.
+// Plays many rounds with the table's own Round, one unit bet each (the counter's by its ramp),
+// and gathers the results.
 // Each thread plays its share of the rounds from its own seeded stream, so a seed and a thread
 // count give the same figures every time.
 #include <atomic>
