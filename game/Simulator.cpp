@@ -1,4 +1,5 @@
-// The simulator: a player at the table's Round, taking the engine's choice or the tables'.
+// The simulator: a player at the table's Round, taking the engine's choice, the tables' or the
+// counter's.
 #include "game/Simulator.h"
 
 #include <algorithm>
