@@ -1,4 +1,5 @@
-// The simulator: a player at the table's Round, taking the engine's choice or the tables'.
+// The simulator: a player at the table's Round, taking the engine's choice, the tables' or the
+// counter's.
 #include "game/Simulator.h"
 
 #include <algorithm>
@@ -10,8 +11,10 @@
 #include <vector>
 
 #include "engine/BasicTables.h"
+#include "engine/ChartPlay.h"
 #include "engine/Engine.h"
 #include "engine/HandValue.h"
+#include "engine/IndexPlays.h"
 #include "game/Round.h"
 #include "rules/Peek.h"
 
@@ -37,8 +40,14 @@ class StreamSource : public UniformSource {
 
 class Player {
  public:
-  Player(const SimConfig& config, int index, const StrategyTables& tables)
-      : rules_(config.rules), strategy_(config.strategy), tables_(tables), round_(rules_, shoe_) {
+  Player(const SimConfig& config, int index, const StrategyTables& tables, const IndexPlays* plays)
+      : rules_(config.rules),
+        strategy_(config.strategy),
+        tables_(tables),
+        plays_(plays),
+        ramp_(config.ramp),
+        penetration_(config.strategy == SimStrategy::Count ? config.penetration : 0),
+        round_(rules_, shoe_) {
     shoe_.SetRandomSource(std::make_unique<StreamSource>(config.seed, index));
     // The simulator decides from its own engine; grading each play would double the work.
     round_.SetGrading(false);
@@ -46,10 +55,19 @@ class Player {
   }
 
   void PlayRound(SimTotals& totals) {
-    round_.Bet(1);
+    // A shallower cut than the table's: reshuffle between rounds once it is reached.
+    if (penetration_ > 0 && shoe_.CardsDealt >= penetration_) round_.Shuffle();
+    // The counter bets by the true count the table shows before the deal.
+    const int units = strategy_ == SimStrategy::Count ? RampBet(ramp_, shoe_.TrueCount) : 1;
+    round_.Bet(units);
     if (round_.phase() == Phase::Insurance) {
-      // The best player insures exactly when the unseen cards make it worth more than declining.
-      const bool insure = strategy_ == SimStrategy::Best && InsuranceValue(shoe_.Unseen) > 0;
+      // The best player insures exactly when the unseen cards make it worth more than declining;
+      // the counter by the insurance index at the count shown.
+      bool insure = false;
+      if (strategy_ == SimStrategy::Best) insure = InsuranceValue(shoe_.Unseen) > 0;
+      if (strategy_ == SimStrategy::Count) {
+        insure = InsureByCells(CountCells(*plays_, shoe_.TrueCount));
+      }
       ++totals.insuranceOffers;
       totals.insured += insure ? 1 : 0;
       round_.AnswerInsurance(insure);
@@ -63,6 +81,7 @@ class Player {
     const RoundState& st = round_.state();
     const double result = static_cast<double>(round_.LastResult()) / kMoneyUnit;
     ++totals.rounds;
+    totals.betSum += units;
     totals.sum += result;
     totals.sumSquares += result * result;
     totals.naturals += st.DealtTotal == 21 ? 1 : 0;
@@ -103,7 +122,24 @@ class Player {
       Play action;
       if (DecideBest(action)) return action;
     }
+    if (strategy_ == SimStrategy::Count) return DecideByCount();
     return DecideByTables();
+  }
+
+  // The chart's play with the index plays at the true count shown, looked up as the round's
+  // count standard looks it up.
+  Play DecideByCount() const {
+    const RoundState& st = round_.state();
+    const Live& live = round_.live();
+    const Hand& hand = st.Hands[st.SplitActive && st.OnHand2 ? 2 : 1];
+    ChartPosition at;
+    at.upCard = st.UpCard;
+    at.total = hand.Total();
+    at.soft = hand.SoftAces() > 0;
+    at.pairRank = MaySplit() ? st.FirstCard : 0;
+    at.mayDouble = live.doubleDown && hand.Count() == 2;
+    at.maySurrender = live.surrender && round_.SurrenderOffered();
+    return CountPlay(*plays_, at, shoe_.TrueCount);
   }
 
   // False when the engine cannot value the position (too few cards left, say).
@@ -174,6 +210,9 @@ class Player {
   Rules rules_;
   SimStrategy strategy_;
   const StrategyTables& tables_;
+  const IndexPlays* plays_;
+  BetRamp ramp_;
+  int penetration_;
   ShoeState shoe_;
   Round round_;
   mutable Engine engine_;
@@ -185,6 +224,7 @@ void SimTotals::Add(const SimTotals& o) {
   rounds += o.rounds;
   sum += o.sum;
   sumSquares += o.sumSquares;
+  betSum += o.betSum;
   naturals += o.naturals;
   doubles += o.doubles;
   splits += o.splits;
@@ -203,6 +243,17 @@ double SimTotals::StandardError() const {
   return variance > 0 ? std::sqrt(variance / n) : 0.0;
 }
 
+double SimTotals::MeanBet() const {
+  return rounds > 0 ? betSum / static_cast<double>(rounds) : 0.0;
+}
+
+double SimTotals::Variance() const {
+  if (rounds < 2) return 0.0;
+  const double n = static_cast<double>(rounds);
+  const double variance = (sumSquares - sum * sum / n) / (n - 1);
+  return variance > 0 ? variance : 0.0;
+}
+
 SimTotals Simulate(const SimConfig& config, const std::atomic<bool>& stop,
                    const std::function<void(int64_t played)>& progress) {
   const int threads = config.threads < 1 ? 1 : config.threads;
@@ -210,6 +261,13 @@ SimTotals Simulate(const SimConfig& config, const std::atomic<bool>& stop,
   {
     Engine engine;
     CalcBasicTables(engine, config.rules, tables);
+  }
+  // Computed once for the run and shared, read-only, by the threads.
+  IndexPlays computed;
+  const IndexPlays* plays = config.indexPlays;
+  if (config.strategy == SimStrategy::Count && !plays) {
+    computed = ComputeIndexPlays(config.rules);
+    plays = &computed;
   }
 
   std::vector<SimTotals> totals(static_cast<std::size_t>(threads));
@@ -220,7 +278,7 @@ SimTotals Simulate(const SimConfig& config, const std::atomic<bool>& stop,
     // The first threads take one round more when the rounds do not divide evenly.
     const int64_t share = config.rounds / threads + (i < config.rounds % threads ? 1 : 0);
     workers.emplace_back([&, i, share] {
-      Player player(config, i, tables);
+      Player player(config, i, tables, plays);
       SimTotals& mine = totals[static_cast<std::size_t>(i)];
       constexpr int64_t kBatch = 1024;
       for (int64_t done = 0; done < share && !stop.load(std::memory_order_relaxed);) {

@@ -52,7 +52,12 @@ the rounds per second and the counts of naturals, doubles, splits,
 surrenders and busts. The threads (2 by default) play from independent
 streams of the seed, so a seed and a thread count repeat the figures.
 A progress line shows on a terminal; Ctrl-C stops with the figures so
-far.)";
+far. --strategy count plays the charts with the Hi-Lo index plays at the
+true count shown (insurance by its index), bets by --ramp at the true
+count before the deal, reshuffles after --penetration cards, and adds the
+mean bet, the win per round, per 100 rounds and per unit bet, the
+standard deviation, the risk of ruin of --bankroll units, N0 and SCORE,
+all in units of the smallest bet.)";
 
 constexpr const char* kAboutIndices =
     R"(The index plays of the rules: for each cell of the strategy charts, the

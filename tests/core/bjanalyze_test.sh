@@ -392,6 +392,41 @@ check "simulate text has the mean and its standard error" \
 expect_bad "simulate without --rounds" "--rounds" simulate --seed 1
 expect_bad "bad --strategy" "--strategy" simulate --rounds 10 --strategy smart
 
+# --- simulate --strategy count ---
+run simulate --decks 6 --rounds 3000 --seed 5 --strategy count --ramp 0:1,2:4 --penetration 234 --bankroll 500 --json
+check "simulate --strategy count exits 0" test "$STATUS" -eq 0
+check "simulate --strategy count --json keeps the common keys and adds its own" \
+  grep -Eq '"strategy": "count", .*"busts": [0-9]+, "ramp": "0:1,2:4", "penetration": 234, "bankroll": 500, "mean_bet": [0-9.]+, "win_per_round": [-0-9.e]+, "win_per_round_error": [0-9.e-]+, "win_per_100": [-0-9.e]+, "win_per_100_error": [0-9.e-]+, "win_per_unit_bet": [-0-9.e]+, "win_per_unit_bet_error": [0-9.e-]+, "std_dev": [0-9.]+, "risk_of_ruin": [0-9.e-]+, "risk_of_ruin_error": [0-9.e-]+, "n0": [0-9.e+]+, "n0_error": [0-9.e+]+, "score": [0-9.e+-]+, "score_error": [0-9.e+-]+\}$' "$WORK/out"
+sed 's/"rounds_per_second": [0-9]*, //' "$WORK/out" >"$WORK/count1"
+run simulate --decks 6 --rounds 3000 --seed 5 --strategy count --ramp 0:1,2:4 --penetration 234 --bankroll 500 --json --threads 2
+check "simulate --strategy count repeats its figures for a seed" diff -q "$WORK/count1" <(sed 's/"rounds_per_second": [0-9]*, //' "$WORK/out")
+run simulate --decks 2 --rounds 2000 --seed 5 --strategy count --ramp 0:1
+check "simulate --strategy count text: a flat ramp bets one unit" grep -qx 'Mean bet: 1.0000 units' "$WORK/out"
+check "simulate --strategy count text: the table's cut and the default bankroll" \
+  grep -qx 'Ramp (true count:units): 0:1; reshuffle after 89 cards; bankroll 1000 units' "$WORK/out"
+check "simulate --strategy count text: the figures" \
+  grep -q '^Risk of ruin: .*exp(-2 x win x bankroll / variance)$' "$WORK/out"
+run simulate --rounds 100 --seed 5 --strategy count
+check "simulate --strategy count has a default ramp" grep -q '^Ramp (true count:units): [-0-9]' "$WORK/out"
+run simulate --rounds 100 --seed 5 --strategy tables
+check "simulate --strategy tables prints no counting figures" bash -c "! grep -q 'Mean bet' '$WORK/out'"
+while IFS='|' read -r pattern args; do
+  # shellcheck disable=SC2086
+  expect_bad "simulate $args" "$pattern" simulate --rounds 10 $args
+done <<'CASES'
+--ramp: each step is TC:units|--strategy count --ramp 0
+--ramp: the true counts must rise|--strategy count --ramp 2:1,1:2
+--ramp: the bet of|--strategy count --ramp 0:0
+--ramp: the true count of|--strategy count --ramp x:1
+--ramp goes with --strategy count|--ramp 0:1
+--penetration goes with --strategy count|--strategy tables --penetration 100
+--bankroll goes with --strategy count|--bankroll 100
+--penetration must be from 26 to 37 cards for 1 deck, not 38|--strategy count --decks 1 --penetration 38
+--penetration must be from 26 to 297 cards for 6 decks, not 25|--strategy count --decks 6 --penetration 25
+--penetration|--strategy count --penetration abc
+--bankroll|--strategy count --bankroll 0
+CASES
+
 # --- batch requests whose hand cannot exist: refused, each with its reason ---
 SHOE='"rank_count": [4,4,4,4,4,4,4,4,4,16], "cards_left": 52, "up_card": 1'
 while IFS='|' read -r hand reason; do
