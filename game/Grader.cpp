@@ -42,7 +42,8 @@ void Grader::GradePlay(const Rules& rules, const AdvicePoint& at, const ChartPos
   d.best = v.best;
   d.bestValue = ChoiceValue(v, v.best);
   d.chosenValue = ChoiceValue(v, d.chosen);
-  d.chartPlay = ChartPlay(ChartsFor(rules), position);
+  // The index plays hold the chart too (their count 0): no second computation of it.
+  d.chartPlay = ChartPlay(plays ? plays->charts : ChartsFor(rules), position);
   d.chartValue = ChoiceValue(v, d.chartPlay);
   d.countPlay = CountPlay(CountPlays(rules, plays), position, d.trueCount);
   d.countValue = ChoiceValue(v, d.countPlay);
@@ -56,7 +57,9 @@ void Grader::GradeInsurance(const Rules& rules, const AdvicePoint& at, const Ind
   d.best = insurance > 0 ? Play::Insurance : Play::NoInsurance;
   d.bestValue = value(d.best);
   d.chosenValue = value(d.chosen);
-  d.chartPlay = InsureByCells(ChartCells(ChartsFor(rules))) ? Play::Insurance : Play::NoInsurance;
+  d.chartPlay = InsureByCells(ChartCells(plays ? plays->charts : ChartsFor(rules)))
+                    ? Play::Insurance
+                    : Play::NoInsurance;
   d.chartValue = value(d.chartPlay);
   d.countPlay = InsureByCells(CountCells(CountPlays(rules, plays), d.trueCount))
                     ? Play::Insurance

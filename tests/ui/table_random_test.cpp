@@ -32,6 +32,19 @@ class RunSource : public UniformSource {
   std::mt19937_64 gen_;
 };
 
+// Under the address sanitizer every round takes many times as long.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kDefaultRounds = 400;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int kDefaultRounds = 400;
+#else
+constexpr int kDefaultRounds = 2000;
+#endif
+#else
+constexpr int kDefaultRounds = 2000;
+#endif
+
 int EnvInt(const char* name, int fallback) {
   bool ok = false;
   const int value = qEnvironmentVariableIntValue(name, &ok);
@@ -48,7 +61,7 @@ class TableRandomTest : public QObject {
 };
 
 void TableRandomTest::thousandsOfRandomRounds() {
-  const int rounds = EnvInt("BJ_TABLE_ROUNDS", 2000);
+  const int rounds = EnvInt("BJ_TABLE_ROUNDS", kDefaultRounds);
   const int seed = EnvInt("BJ_TABLE_SEED", 1847);
   qInfo("%d rounds, seed %d", rounds, seed);
   std::mt19937 rng(static_cast<unsigned>(seed));
