@@ -75,11 +75,10 @@ HandValue ValueHand(Valuer& valuer, Method method, const Rules& rules, const Com
   return ExactHandValue(valuer.Exact(), rules, unseen, hand, mayDouble);
 }
 
+// The surrender weighing and the playing on are the classic method's, on either method's
+// values: for Classic these are ValueChoices and DecisionValues on the valuer's engine.
 HandValue ValueChoices(Valuer& valuer, Method method, const Rules& rules, const Composition& unseen,
                        const HandInputs& hand, bool mayDouble, bool maySurrender) {
-  if (method == Method::Classic) {
-    return ValueChoices(valuer.engine, rules, unseen, hand, mayDouble, maySurrender);
-  }
   HandValue v = ValueHand(valuer, method, rules, unseen, hand, mayDouble);
   if (maySurrender) AddSurrender(v, rules, unseen, hand.UpCard);
   return v;
@@ -88,9 +87,6 @@ HandValue ValueChoices(Valuer& valuer, Method method, const Rules& rules, const 
 HandValue DecisionValues(Valuer& valuer, Method method, const Rules& rules,
                          const Composition& unseen, const HandInputs& hand, bool mayDouble,
                          bool maySurrender) {
-  if (method == Method::Classic) {
-    return DecisionValues(valuer.engine, rules, unseen, hand, mayDouble, maySurrender);
-  }
   HandValue v = ValueChoices(valuer, method, rules, unseen, hand, mayDouble, maySurrender);
   AddPlayingOn(v, rules, unseen, hand.UpCard);
   return v;

@@ -4,9 +4,10 @@
 
 namespace bj {
 
-Rules StrategyRules(Rules rules) {
-  rules.AnimSteps = kDefaultAnimSteps;
-  return rules;
+Rules StrategyRules(const Rules& rules) {
+  Rules key;
+  static_cast<TableRules&>(key) = rules;
+  return key;
 }
 
 IndexCache::IndexCache(Compute compute) : compute_(std::move(compute)) {}

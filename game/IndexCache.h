@@ -13,8 +13,9 @@
 
 namespace bj {
 
-// The rules as the strategy reads them: the same but for the speed of play.
-Rules StrategyRules(Rules rules);
+// The rules as the charts read them: the rules of the tables, the others at their defaults, so
+// that a change of payout, insurance, surrender or speed computes nothing again.
+Rules StrategyRules(const Rules& rules);
 
 class IndexCache {
  public:
