@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "context/AppContext.h"
 #include "engine/Valuer.h"
@@ -201,33 +202,35 @@ void TableWindow::BuildMenus() {
   mistakeNotes_->setCheckable(true);
   mistakeNotes_->setChecked(app_.settings.preferences().mistakeNotes);
   connect(mistakeNotes_, &QAction::toggled, this, [this](bool shown) { SetMistakeNotes(shown); });
+  // A choice kept in the preferences: a submenu of exclusive entries `name`0, `name`1, ...,
+  // entry i setting `field` to its i-th value.
+  auto choice = [&](const QString& title, const QString& name, const QStringList& captions,
+                    auto field, QAction** entries) {
+    QMenu* menu = advice->addMenu(title);
+    menu->setObjectName(name);
+    auto* group = new QActionGroup(menu);
+    for (int i = 0; i < captions.size(); ++i) {
+      QAction* a = menu->addAction(captions[i]);
+      a->setObjectName(name + QString::number(i));
+      a->setCheckable(true);
+      group->addAction(a);
+      using Value = std::remove_reference_t<decltype(Preferences{}.*field)>;
+      connect(a, &QAction::triggered, this,
+              [this, field, i] { SetPreference(field, static_cast<Value>(i)); });
+      entries[i] = a;
+    }
+  };
   // Every decision is graded by all three; the notes follow the one chosen here.
-  QMenu* gradeBy = advice->addMenu(QStringLiteral("&Grade By"));
-  gradeBy->setObjectName(QStringLiteral("mnuGradeBy"));
-  auto* standards = new QActionGroup(gradeBy);
-  for (const Standard s : {Standard::Chart, Standard::Count, Standard::Perfect}) {
-    QAction* a = gradeBy->addAction(QString::fromLatin1(StandardCaption(s)));
-    a->setObjectName(QStringLiteral("mnuGradeBy%1").arg(static_cast<int>(s)));
-    a->setCheckable(true);
-    standards->addAction(a);
-    connect(a, &QAction::triggered, this, [this, s] { SetStandard(s); });
-    gradeBy_[static_cast<std::size_t>(s)] = a;
-  }
-  CheckStandard();
+  choice(QStringLiteral("&Grade By"), QStringLiteral("mnuGradeBy"),
+         {QString::fromLatin1(StandardCaption(Standard::Chart)),
+          QString::fromLatin1(StandardCaption(Standard::Count)),
+          QString::fromLatin1(StandardCaption(Standard::Perfect))},
+         &Preferences::standard, gradeBy_.data());
   // The advice, the perfect play's grading and the strategy tables follow the method.
-  QMenu* values = advice->addMenu(QStringLiteral("&Values"));
-  values->setObjectName(QStringLiteral("mnuValues"));
-  auto* methods = new QActionGroup(values);
-  for (const Method m : {Method::Classic, Method::Exact}) {
-    QAction* a = values->addAction(m == Method::Exact ? QStringLiteral("&Exact")
-                                                      : QStringLiteral("&Classic"));
-    a->setObjectName(QStringLiteral("mnuValues%1").arg(static_cast<int>(m)));
-    a->setCheckable(true);
-    methods->addAction(a);
-    connect(a, &QAction::triggered, this, [this, m] { SetMethod(m); });
-    values_[static_cast<std::size_t>(m)] = a;
-  }
-  CheckMethod();
+  choice(QStringLiteral("&Values"), QStringLiteral("mnuValues"),
+         {QStringLiteral("&Classic"), QStringLiteral("&Exact")}, &Preferences::method,
+         values_.data());
+  CheckChoices();
   advice->addSeparator();
   hideCounts_ = advice->addAction(QStringLiteral("&Hide Counts"));
   hideCounts_->setObjectName(QStringLiteral("mnuHideCounts"));
@@ -305,33 +308,18 @@ void TableWindow::FollowSettings() {
   connect(&app_.settings, &LiveSettings::speedChanged, this, [this] { RefreshSpeedMenu(); });
   connect(&app_.settings, &LiveSettings::preferencesChanged, this, [this] {
     mistakeNotes_->setChecked(app_.settings.preferences().mistakeNotes);
-    CheckStandard();
-    CheckMethod();
+    CheckChoices();
   });
 }
 
-void TableWindow::CheckMethod() {
-  const auto i = static_cast<std::size_t>(app_.settings.preferences().method);
-  if (i < values_.size()) values_[i]->setChecked(true);
-}
+const Preferences& TableWindow::CurrentPreferences() const { return app_.settings.preferences(); }
 
-void TableWindow::SetMethod(Method method) {
-  Preferences prefs = app_.settings.preferences();
-  if (prefs.method == method) return;
-  prefs.method = method;
-  SavePreferences(prefs);
-}
-
-void TableWindow::CheckStandard() {
-  const auto i = static_cast<std::size_t>(app_.settings.preferences().standard);
-  if (i < gradeBy_.size()) gradeBy_[i]->setChecked(true);
-}
-
-void TableWindow::SetStandard(Standard standard) {
-  Preferences prefs = app_.settings.preferences();
-  if (prefs.standard == standard) return;
-  prefs.standard = standard;
-  SavePreferences(prefs);
+void TableWindow::CheckChoices() {
+  const Preferences& prefs = CurrentPreferences();
+  const auto standard = static_cast<std::size_t>(prefs.standard);
+  if (standard < gradeBy_.size()) gradeBy_[standard]->setChecked(true);
+  const auto method = static_cast<std::size_t>(prefs.method);
+  if (method < values_.size()) values_[method]->setChecked(true);
 }
 
 void TableWindow::SetMistakeNotes(bool on) {

@@ -194,10 +194,17 @@ class TableWindow : public QMainWindow, private StepView {
 
   // The trainer's preferences.
   void SetMistakeNotes(bool on);
-  void SetStandard(Standard standard);
-  void CheckStandard();
-  void SetMethod(Method method);
-  void CheckMethod();
+  // Sets one field of the preferences and stores them, unless it holds `value` already.
+  template <class T>
+  void SetPreference(T Preferences::*field, T value) {
+    Preferences prefs = CurrentPreferences();
+    if (prefs.*field == value) return;
+    prefs.*field = value;
+    SavePreferences(prefs);
+  }
+  const Preferences& CurrentPreferences() const;
+  // The entries of "Grade By" and "Values" checked as the preferences say.
+  void CheckChoices();
   void SetCountsHidden(bool hidden);
   // Stores the preferences; a failure is reported, the choice stays in force for this run.
   void SavePreferences(const Preferences& prefs);
