@@ -133,27 +133,6 @@ std::array<QChar, 2> CellLetters(const ChartDescription& chart) {
 // The grid row (spanning row - 1 .. row) of a total or a pair rank.
 int GridRow(const ChartDescription& chart, int row) { return IsPairs(chart) ? PairRow(row) : row; }
 
-float Cell(const Charts& c, const ChartDescription& chart, int upCard, int row) {
-  const StrategyTables& t = c.tables;
-  switch (chart.kind) {
-    case Chart::Hard:
-      return t.HardStrategy[upCard][row];
-    case Chart::Soft:
-      return t.SoftStrategy[upCard][row];
-    case Chart::HardDouble:
-      return t.HardDoubleStrategy[upCard][row];
-    case Chart::SoftDouble:
-      return t.SoftDoubleStrategy[upCard][row];
-    case Chart::Pairs:
-      return t.PairSplitStrategy[upCard][row];
-    case Chart::Surrender:
-      return c.surrender[upCard][row];
-    case Chart::Insurance:
-      break;
-  }
-  return 0;
-}
-
 // The plays a chart's cells name, green first, as words in a sentence: "draw", "stand".
 std::array<QString, 2> PlayWords(const ChartDescription& chart) {
   return {QString::fromLatin1(chart.legend[0]).trimmed().toLower(),
@@ -438,7 +417,7 @@ void StrategyTablesWindow::PaintChart(int index) {
   for (int up = 1; up <= 10; ++up) {
     for (int row = chart.rows.first; row <= chart.rows.last; ++row) {
       // Strictly above 0: a stored 0 leaves the cell white.
-      if (Cell(charts_, chart, up, row) > 0 || row < chart.rows.alwaysGreenBelow) {
+      if (CellValue(charts_, chart.kind, row, up) > 0 || row < chart.rows.alwaysGreenBelow) {
         FillCell(*g.grid, up, GridRow(chart, row));
       }
     }
@@ -469,7 +448,7 @@ SheetChart StrategyTablesWindow::SheetChartOf(int index) const {
       for (int column = 0; column < 10; ++column) {
         const int up = column == 9 ? 1 : column + 2;
         SheetCell& cell = cells[column];
-        cell.value = Cell(charts_, chart, up, row);
+        cell.value = CellValue(charts_, chart.kind, row, up);
         cell.green = cell.value > 0 || row < chart.rows.alwaysGreenBelow;
         cell.letter = out.letters[cell.green ? 0 : 1];
         const IndexCell* plays = index_ ? index_->Find(chart.kind, row, up) : nullptr;
