@@ -26,6 +26,7 @@ const Charts& Grader::ChartsFor(const Rules& rules) {
   return chartOnly_->charts;
 }
 
+// The index plays given, or the chart alone: both hold the chart.
 const IndexPlays& Grader::CountPlays(const Rules& rules, const IndexPlays* plays) {
   if (plays) return *plays;
   ChartsFor(rules);
@@ -43,9 +44,10 @@ void Grader::GradePlay(const Rules& rules, const AdvicePoint& at, const ChartPos
   d.bestValue = ChoiceValue(v, v.best);
   d.chosenValue = ChoiceValue(v, d.chosen);
   // The index plays hold the chart too (their count 0): no second computation of it.
-  d.chartPlay = ChartPlay(plays ? plays->charts : ChartsFor(rules), position);
+  const IndexPlays& standards = CountPlays(rules, plays);
+  d.chartPlay = ChartPlay(standards.charts, position);
   d.chartValue = ChoiceValue(v, d.chartPlay);
-  d.countPlay = CountPlay(CountPlays(rules, plays), position, d.trueCount);
+  d.countPlay = CountPlay(standards, position, d.trueCount);
   d.countValue = ChoiceValue(v, d.countPlay);
 }
 
@@ -57,13 +59,11 @@ void Grader::GradeInsurance(const Rules& rules, const AdvicePoint& at, const Ind
   d.best = insurance > 0 ? Play::Insurance : Play::NoInsurance;
   d.bestValue = value(d.best);
   d.chosenValue = value(d.chosen);
-  d.chartPlay = InsureByCells(ChartCells(plays ? plays->charts : ChartsFor(rules)))
-                    ? Play::Insurance
-                    : Play::NoInsurance;
+  const IndexPlays& standards = CountPlays(rules, plays);
+  d.chartPlay = InsureByCells(ChartCells(standards.charts)) ? Play::Insurance : Play::NoInsurance;
   d.chartValue = value(d.chartPlay);
-  d.countPlay = InsureByCells(CountCells(CountPlays(rules, plays), d.trueCount))
-                    ? Play::Insurance
-                    : Play::NoInsurance;
+  d.countPlay =
+      InsureByCells(CountCells(standards, d.trueCount)) ? Play::Insurance : Play::NoInsurance;
   d.countValue = value(d.countPlay);
 }
 
